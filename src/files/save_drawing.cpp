@@ -45,7 +45,7 @@ void Form57::savedrawingfiles(const std::string& name) {
     std::string picturetemp;
     const FileHandle picturelock = written ? createTemporaryBeside(picture, picturetemp) : FileHandle{};
     written = written && picturelock && platform.savePicture(canvas.image(), picturetemp);
-    written = written && readyToReplace(picturelock.fd(), picture, Flush::Yes);
+    written = written && bringToDisk(picturelock.fd(), Flush::Yes);
     if (!written) {
         removeFile(mazetemp);
         if (!picturetemp.empty()) removeFile(picturetemp);

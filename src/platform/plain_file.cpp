@@ -149,6 +149,8 @@ bool FileHandle::close() {
 
 FileHandle openRegularForReading(const std::string& name) { return openChecked(name, O_RDONLY); }
 
+FileHandle openRegularNoFollow(const std::string& name) { return openChecked(name, O_RDONLY | O_NOFOLLOW); }
+
 FileHandle createNewFile(const std::string& name) {
     return openChecked(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
 }
@@ -221,12 +223,13 @@ FileHandle lockByName(const std::string& name) {
 }
 
 // Here the lock must be had: on a file system without locks a live run's
-// file cannot be told from a leftover, and it stays.
+// file cannot be told from a leftover, and it stays. A file with a second
+// name is none of a run's temporaries, whoever made the other name.
 FileHandle lockLeftover(const std::string& name) {
     if (!isTemporaryName(name)) return {};
     FileHandle handle = openChecked(name, O_RDONLY | O_NOFOLLOW);
     struct stat info {};
-    if (!handle || ::fstat(handle.fd(), &info) != 0 || info.st_uid != ::getuid()) return {};
+    if (!handle || ::fstat(handle.fd(), &info) != 0 || info.st_uid != ::geteuid() || info.st_nlink != 1) return {};
     if (::flock(handle.fd(), LOCK_EX | LOCK_NB) != 0 || !stillNamed(handle.fd(), name)) return {};
     return handle;
 }
@@ -283,7 +286,9 @@ FileHandle openReplacementWithContent(const std::string& target, std::string& na
 // The old file's access list, whose entries for named users and groups its
 // bits do not carry: without it a user the list shuts out could read the new
 // file. Set before the bits, which then bound it as they did the old file.
-// True where there is none, or the file system keeps none.
+// Where the old file had none, the new one keeps none of what the directory's
+// default list gave it: a user the old file's bits shut out stays out. True
+// where that holds, or the file system keeps no lists.
 static bool keepAccessList(int fd, const std::string& file) {
     constexpr const char* key = "system.posix_acl_access";
     std::vector<char> list(512);
@@ -293,7 +298,8 @@ static bool keepAccessList(int fd, const std::string& file) {
         if (size > 0) list.resize(static_cast<std::size_t>(size));
         size = size > 0 ? ::getxattr(file.c_str(), key, list.data(), list.size()) : size;
     }
-    if (size < 0) return errno == ENODATA || errno == ENOTSUP;
+    if (size < 0 && errno == ENODATA) return ::fremovexattr(fd, key) == 0 || errno == ENODATA || errno == ENOTSUP;
+    if (size < 0) return errno == ENOTSUP;
     return size == 0 || ::fsetxattr(fd, key, list.data(), static_cast<std::size_t>(size), 0) == 0;
 }
 
@@ -314,9 +320,10 @@ bool readyToReplace(int fd, const std::string& target, Flush flush) {
         if (!keepAccessList(fd, target)) return false;
     }
     // After the owner: a change of owner clears the set-id bits.
-    if (::fchmod(fd, bits) != 0) return false;
-    return flush == Flush::No || ::fsync(fd) == 0;
+    return ::fchmod(fd, bits) == 0 && bringToDisk(fd, flush);
 }
+
+bool bringToDisk(int fd, Flush flush) { return flush == Flush::No || ::fsync(fd) == 0; }
 
 bool finishReplacement(FileHandle& file, const std::string& temporary, const std::string& target, bool written,
                        Flush flush) {

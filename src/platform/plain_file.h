@@ -32,6 +32,10 @@ private:
 // file: a device, a FIFO or a directory is refused without blocking on it.
 FileHandle openRegularForReading(const std::string& name);
 
+// Opens a regular file for reading, never through a link and never waiting on
+// a FIFO; nothing for anything else.
+FileHandle openRegularNoFollow(const std::string& name);
+
 // Creates a new file for writing: fails when anything, a link too, has the name.
 FileHandle createNewFile(const std::string& name);
 
@@ -73,8 +77,8 @@ FileHandle openOwnTemporary(const std::string& name);
 // when another open file holds it, or the name no longer leads to that file.
 FileHandle lockByName(const std::string& name);
 
-// lockByName for a temporary the running user owns that no run holds: what a
-// run that ended before its save did left behind.
+// lockByName for a temporary the running user owns, with no other name, that
+// no run holds: what a run that ended before its save did left behind.
 FileHandle lockLeftover(const std::string& name);
 
 // Removes from `directory` what runs that ended before their saves did left
@@ -104,8 +108,12 @@ enum class Flush { No, Yes };
 // bits when the owner was not kept, and group bits beyond what the old file
 // gave everyone when the group was not kept. A link's file gets the bits of
 // the regular file it leads to; a new name gets 0666 less the umask. With
-// Flush::Yes it is on the disk. False when the bits or the flush fail.
+// Flush::Yes it is on the disk. False when the bits or the flush fail. Called
+// just before the rename: until then the file is its owner's alone.
 bool readyToReplace(int fd, const std::string& target, Flush flush);
+
+// With Flush::Yes, brings what was written to `fd` to the disk; false when that fails.
+bool bringToDisk(int fd, Flush flush);
 
 // Puts the temporary `file`, written whole when `written`, in the place of
 // `target`: readyToReplace, a checked close, then the rename, with its lock

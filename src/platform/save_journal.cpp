@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -25,49 +26,83 @@ namespace {
 constexpr std::string_view heading = "tarnwick replaces\n";
 constexpr std::string_view endLine = "end";
 constexpr std::string_view backLine = "back";
+// What an earlier file holds when the save could not read it: a link, or a
+// file the user may write but not read. Empty is no earlier file at all.
+constexpr std::string_view unreadLine = "unread";
 constexpr std::size_t journalCap = 16 * 1024;
 
 struct Move {
     std::string temporary;
     std::string target;
     std::string aside;
-    std::string newContent, earlierContent;  // see contentOf; the earlier one empty when there was none
+    std::string newContent, earlierContent;  // see contentOf and unreadLine
 };
 
-// What a regular file holds, as its size and a hash of its bytes; empty for
-// no such file. Unlike the file's number on the disk, it stays when a stick is
-// mounted again.
-std::string contentOf(const std::string& name) {
-    const FileHandle file(::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat info {};
-    if (!file || ::fstat(file.fd(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    std::uint64_t hash = 14695981039346656037ull, size = 0;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {};
-        if (n == 0) break;
-        size += static_cast<std::uint64_t>(n);
-        for (ssize_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
-    }
+struct Journal {
+    std::vector<Move> moves;
+    bool back = false;
+};
+
+std::string contentText(std::uint64_t size, std::uint64_t hash) {
     char text[48];
     std::snprintf(text, sizeof text, "%llx.%016llx", static_cast<unsigned long long>(size),
                   static_cast<unsigned long long>(hash));
     return text;
 }
 
-struct Journal {
-    std::vector<Move> moves;
-    bool complete = false;  // a run killed while it wrote it had moved nothing yet
-    bool back = false;
-};
+// What the open file holds, as the size and a hash of its first `limit` bytes
+// at most: unlike the file's number on the disk, it stays when a stick is
+// mounted again. Empty when the read fails.
+std::string contentOfOpen(int fd, std::uint64_t limit) {
+    std::uint64_t hash = 14695981039346656037ull, size = 0;
+    char buffer[65536];
+    while (size < limit) {
+        const ssize_t n = ::pread(fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, limit - size)),
+                                  static_cast<off_t>(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {};
+        if (n == 0) break;
+        size += static_cast<std::uint64_t>(n);
+        for (ssize_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+    }
+    return contentText(size, hash);
+}
+
+// What a regular file holds; empty for anything else or no such file.
+std::string contentOf(const std::string& name) {
+    const FileHandle file = openRegularNoFollow(name);
+    struct stat info {};
+    if (!file || ::fstat(file.fd(), &info) != 0) return {};
+    return contentOfOpen(file.fd(), static_cast<std::uint64_t>(info.st_size));
+}
+
+bool isHex(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    });
+}
+
+// The size a content written by contentText records; nothing for anything else.
+std::optional<std::uint64_t> recordedSize(std::string_view content) {
+    const std::size_t dot = content.find('.');
+    if (dot == std::string_view::npos || dot > 16 || !isHex(content.substr(0, dot)) ||
+        content.size() != dot + 17 || !isHex(content.substr(dot + 1)))
+        return std::nullopt;
+    std::uint64_t size = 0;
+    for (const char c : content.substr(0, dot)) size = size * 16 + std::uint64_t(c <= '9' ? c - '0' : c - 'a' + 10);
+    return size;
+}
 
 std::string lastPart(const std::string& name) { return name.substr(directoryPart(name).size()); }
 
+// A name in the journal's own directory and nothing else.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos && name.find('\n') == std::string_view::npos;
+}
+
 bool isPlainTarget(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           !isTemporaryName(name) && !isKeptName(name);
+    return isPlainName(name) && !isTemporaryName(name) && !isKeptName(name);
 }
 
 std::string journalText(const std::vector<Move>& moves) {
@@ -78,32 +113,48 @@ std::string journalText(const std::vector<Move>& moves) {
     return text + std::string(endLine) + "\n";
 }
 
-// Nothing when `text` is no journal; the moves' names are put in `directory`
-// ("dir/" or empty).
-std::optional<Journal> readJournal(std::string_view text, const std::string& directory) {
-    if (!text.starts_with(heading)) return std::nullopt;
+// Nothing unless `text` is the whole of a journal this program writes: every
+// name a plain one of the shape a save gives it, each name once and none the
+// journal's own (`ownName`), and nothing before or after. The moves' names are
+// put in `directory` ("dir/").
+std::optional<Journal> readJournal(std::string_view text, const std::string& directory, const std::string& ownName) {
+    if (text.size() > journalCap || !text.starts_with(heading) || !text.ends_with('\n') ||
+        text.find('\0') != std::string_view::npos)
+        return std::nullopt;
     text.remove_prefix(heading.size());
     std::vector<std::string> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
         lines.emplace_back(text.substr(0, end));
     Journal journal;
+    std::vector<std::string> names{ownName};
     std::size_t at = 0;
     for (; at + 4 <= lines.size() && lines[at] != endLine; at += 4) {
         const std::string &temporary = lines[at], &target = lines[at + 1], &aside = lines[at + 2];
         const std::size_t space = lines[at + 3].find(' ');
-        if (!isTemporaryName(temporary) || !isPlainTarget(target) || (!aside.empty() && !isKeptName(aside)) ||
-            space == std::string::npos)
-            return Journal{};  // not one this program wrote: a leftover like any other
+        if (space == std::string::npos) return std::nullopt;
+        const std::string newContent = lines[at + 3].substr(0, space), earlier = lines[at + 3].substr(space + 1);
+        if (!isPlainName(temporary) || !isTemporaryName(temporary) || !isPlainTarget(target) ||
+            (!aside.empty() && (!isPlainName(aside) || !isKeptName(aside))) || !recordedSize(newContent) ||
+            (!earlier.empty() && earlier != unreadLine && !recordedSize(earlier)))
+            return std::nullopt;
+        for (const std::string& name : {temporary, target, aside}) {
+            if (name.empty()) continue;
+            if (std::find(names.begin(), names.end(), name) != names.end()) return std::nullopt;
+            names.push_back(name);
+        }
         journal.moves.push_back({directory + temporary, directory + target, aside.empty() ? "" : directory + aside,
-                                 lines[at + 3].substr(0, space), lines[at + 3].substr(space + 1)});
+                                 newContent, earlier});
     }
-    journal.complete = at < lines.size() && lines[at] == endLine && !journal.moves.empty();
-    journal.back = journal.complete && at + 1 < lines.size() && lines[at + 1] == backLine;
+    if (journal.moves.empty() || at >= lines.size() || lines[at] != endLine) return std::nullopt;
+    journal.back = at + 2 == lines.size() && lines[at + 1] == backLine;
+    if (!journal.back && at + 1 != lines.size()) return std::nullopt;
     return journal;
 }
 
+// The journal's start, one byte past the most a journal holds, read through
+// its open file.
 std::string readStart(int fd) {
-    std::string text(journalCap, '\0');
+    std::string text(journalCap + 1, '\0');
     std::size_t got = 0;
     while (got < text.size()) {
         const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
@@ -115,80 +166,195 @@ std::string readStart(int fd) {
     return text;
 }
 
-bool present(const std::string& name) { return !name.empty() && !nameIsFree(name); }
+bool isOwn(const struct stat& info) { return info.st_uid == ::geteuid(); }
 
-// An earlier file the save set aside is its copy until the end: the set-aside
-// name, once it exists, holds the whole earlier file, still under its own name
-// too when a link put it there, else moved off it. Another file that took the
-// set-aside name first fails the save.
-bool setAside(const Move& m) {
-    if (m.aside.empty() || !present(m.target)) return true;
-    if (present(m.aside)) return sameFile(m.aside, m.target);
-    return linkOrMoveToFreeName(m.target, m.aside);
+// A name as settling sees it: opened without following a link or waiting on a
+// FIFO, and open only when it is a regular file the user may read.
+struct Found {
+    FileHandle file;
+    struct stat info {};
+    bool there = false;
+};
+
+Found look(const std::string& name) {
+    Found found;
+    if (name.empty()) return found;
+    found.file = openRegularNoFollow(name);
+    found.there = found.file ? ::fstat(found.file.fd(), &found.info) == 0 : ::lstat(name.c_str(), &found.info) == 0;
+    return found;
 }
 
-// True when every temporary has its name.
-bool forward(const std::vector<Move>& moves) {
-    for (const Move& m : moves) {
-        if (!present(m.temporary)) continue;  // in its place already
-        if (!setAside(m) || !replaceName(m.temporary, m.target)) return false;
-    }
-    return true;
+// The size decides first: a file of another size is never read.
+bool holds(const Found& found, const std::string& content) {
+    const std::optional<std::uint64_t> size = recordedSize(content);
+    if (!found.file || !size || static_cast<std::uint64_t>(found.info.st_size) != *size) return false;
+    return contentOfOpen(found.file.fd(), *size) == content;
 }
 
-// Each earlier file back under its name, the new ones gone. Run again after a
-// kill, a step already taken is seen as taken: a set-aside name that is gone
-// was put back, and a target that had no earlier file is only removed while
-// its temporary is gone, which is once it took the name.
-bool back(const std::vector<Move>& moves) {
-    for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
-        const bool placed = !present(m->temporary);
-        if (present(m->aside)) {
-            // A link leaves the earlier file under both names until the new one
-            // comes; an earlier file still under its name beside another file
-            // with the set-aside name was never set aside.
-            if (sameFile(m->aside, m->target)) {
-                removeFile(m->aside);
-            } else if ((placed || !present(m->target)) && !renameFile(m->aside, m->target)) {
-                return false;
-            }
-        } else if (m->aside.empty() && m != moves.rbegin() && placed) {
-            removeFile(m->target);
-        }
-        removeFile(m->temporary);
+bool same(const Found& one, const Found& other) {
+    return one.there && other.there && one.info.st_dev == other.info.st_dev && one.info.st_ino == other.info.st_ino;
+}
+
+// The save's new file under its temporary name: the user's, owner-only, with
+// no other name, holding what the journal says.
+bool waiting(const Found& temporary, const Move& m) {
+    return temporary.file && isOwn(temporary.info) && temporary.info.st_nlink == 1 &&
+           (temporary.info.st_mode & 07777) == 0600 && holds(temporary, m.newContent);
+}
+
+// One name, the user's: root's saves give a replaced file back to its owner.
+bool usersAlone(const Found& found) {
+    return found.file && (isOwn(found.info) || ::geteuid() == 0) && found.info.st_nlink == 1;
+}
+
+// The save's new file in its place.
+bool placed(const Found& target, const Move& m) { return usersAlone(target) && holds(target, m.newContent); }
+
+bool isEarlier(const Found& found, const Move& m) {
+    if (m.earlierContent == unreadLine)
+        return found.there && (S_ISLNK(found.info.st_mode) || S_ISREG(found.info.st_mode)) &&
+               !holds(found, m.newContent);
+    return holds(found, m.earlierContent);
+}
+
+// A file of the user's that is neither the save's new file nor its earlier
+// one: a later save's.
+bool later(const Found& target, const Move& m) {
+    return usersAlone(target) && m.earlierContent != unreadLine && !holds(target, m.newContent) &&
+           !holds(target, m.earlierContent);
+}
+
+struct View {
+    Found temporary, target, aside;
+};
+
+View viewOf(const Move& m) { return {look(m.temporary), look(m.target), look(m.aside)}; }
+
+// The move can go forward: in place already, or its new file is waiting and
+// the earlier file, if any, is kept or may still be set aside.
+bool forwardReady(const Move& m, const View& v) {
+    if (waiting(v.temporary, m)) {
+        if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there : isEarlier(v.target, m);
+        if (isEarlier(v.aside, m)) return !v.target.there || same(v.aside, v.target);
+        return !v.aside.there && isEarlier(v.target, m);
     }
-    return true;
+    return placed(v.target, m);
+}
+
+// The earlier file can be under its name again, with nothing but the save's
+// own new file in its way.
+bool backReady(const Move& m, const View& v) {
+    if (!m.aside.empty() && isEarlier(v.aside, m))
+        return !v.target.there || same(v.aside, v.target) || placed(v.target, m);
+    if (m.earlierContent.empty()) return !v.target.there || placed(v.target, m);
+    return isEarlier(v.target, m);
+}
+
+// The earlier file is under its name again (a second name for it may stay),
+// or the save's new file is all that is in its way where there was none.
+bool backDone(const Move& m, const View& v) {
+    if (!m.aside.empty() && isEarlier(v.aside, m)) return same(v.aside, v.target);
+    return backReady(m, v);
+}
+
+template <typename Ready>
+bool allReady(const std::vector<Move>& moves, const Ready& ready) {
+    return std::all_of(moves.begin(), moves.end(), [&](const Move& m) { return ready(m, viewOf(m)); });
+}
+
+// Puts the waiting new file in place, its earlier one set aside first. Its
+// permissions come last, just before it takes the name: until then it is the
+// owner's alone.
+bool stepForward(const Move& m) {
+    const View v = viewOf(m);
+    if (!waiting(v.temporary, m)) return placed(v.target, m);
+    if (!m.aside.empty() && !v.aside.there && v.target.there && !linkOrMoveToFreeName(m.target, m.aside))
+        return false;
+    const std::string& earlier = !m.aside.empty() && nameIsFree(m.target) ? m.aside : m.target;
+    const int fd = v.temporary.file.fd();
+    if (readyToReplace(fd, earlier, Flush::Yes) && replaceName(m.temporary, m.target)) return true;
+    // Not moved: the owner's alone again, as a waiting file is.
+    (void)::fchown(fd, ::geteuid(), ::getegid());
+    (void)::fchmod(fd, 0600);
+    return false;
 }
 
 void markBack(const std::string& journalName) {
-    FileHandle journal(::open(journalName.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    FileHandle journal(::open(journalName.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const std::string line = std::string(backLine) + "\n";
     if (journal && writeAll(journal.fd(), line.data(), line.size())) (void)::fsync(journal.fd());
 }
 
-// Forward, else back; the journal goes when either is done. False when neither
-// could be done: the journal and all it names stay.
-bool settle(const Journal& journal, const std::string& journalName) {
-    if (!journal.back) {
-        if (forward(journal.moves)) {
+// Each earlier file that can be is put back under its name; only when all are
+// do the save's new files, the second names and the journal go. True then.
+bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
+    for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+        const View v = viewOf(*m);
+        if (!m->aside.empty() && isEarlier(v.aside, *m) && !same(v.aside, v.target) &&
+            (!v.target.there || placed(v.target, *m)))
+            renameFile(m->aside, m->target);
+    }
+    if (!allReady(moves, backDone)) return false;
+    for (const Move& m : moves) {
+        const View v = viewOf(m);
+        if (!m.aside.empty() && same(v.aside, v.target)) removeFile(m.aside);
+        if (m.earlierContent.empty() && placed(v.target, m)) removeFile(m.target);
+        if (waiting(v.temporary, m)) removeFile(m.temporary);
+    }
+    removeFile(journalName);
+    return true;
+}
+
+// A later save of the same names came after the save: nothing of the save is
+// in place, and its names hold the later save's files, or the earlier ones
+// where the later save wrote the same.
+bool overtaken(const std::vector<Move>& moves) {
+    bool seen = false;
+    for (const Move& m : moves) {
+        const Found target = look(m.target);
+        const bool isLater = later(target, m);
+        if (!isLater && !isEarlier(target, m)) return false;
+        seen = seen || isLater;
+    }
+    return seen;
+}
+
+enum class Outcome { Forward, Back, Kept };
+
+// Forward where every file can go forward; else, for a journal a later save
+// overtook, its waiting files go and the later pair stays; else back where
+// every file can go back, or the journal says so. Anything else keeps the
+// journal and all it names for a later start.
+Outcome settle(const Journal& journal, const std::string& journalName) {
+    if (!journal.back && allReady(journal.moves, forwardReady)) {
+        if (std::all_of(journal.moves.begin(), journal.moves.end(), stepForward)) {
             for (const Move& m : journal.moves)
-                if (!m.aside.empty()) removeFile(m.aside);
+                if (!m.aside.empty() && isEarlier(look(m.aside), m)) removeFile(m.aside);
             removeFile(journalName);
-            return true;
+            return Outcome::Forward;
         }
         markBack(journalName);
+        return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
     }
-    if (!back(journal.moves)) return false;
-    removeFile(journalName);
-    return false;
+    if (overtaken(journal.moves)) {
+        for (const Move& m : journal.moves)
+            if (waiting(look(m.temporary), m)) removeFile(m.temporary);
+        removeFile(journalName);
+        return Outcome::Back;
+    }
+    if (!journal.back && !allReady(journal.moves, backReady)) return Outcome::Kept;
+    if (!journal.back) markBack(journalName);
+    return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
 }
 
 // A regular file with the name is locked; a link needs no lock, since nothing
-// removes a link. A hard link may make two names one file, held once. False
-// when another run holds the file.
-bool lockIfThere(const std::string& name, std::vector<FileHandle>& held) {
+// removes a link, and a temporary that is not the user's is none of the
+// save's. A hard link may make two names one file, held once. False when
+// another run holds the file.
+bool lockIfThere(const std::string& name, std::vector<FileHandle>& held, bool usersOnly) {
     struct stat info {};
     if (name.empty() || ::lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return true;
+    if (usersOnly && !isOwn(info)) return true;
     for (const FileHandle& h : held) {
         struct stat other {};
         if (::fstat(h.fd(), &other) == 0 && other.st_dev == info.st_dev && other.st_ino == info.st_ino) return true;
@@ -199,45 +365,15 @@ bool lockIfThere(const std::string& name, std::vector<FileHandle>& held) {
     return true;
 }
 
-// Where a file of a left journal stands: its new file still waiting under its
-// temporary name, in place, or the earlier one back; or neither, when a later
-// save (another run's, perhaps another user's) has put its own file there.
-enum class Standing { Waiting, Placed, Back, Overtaken };
-
-Standing standingOf(const Move& m) {
-    const std::string temporary = contentOf(m.temporary), target = contentOf(m.target);
-    const bool earlierThere = target == m.earlierContent ||
-                              (target.empty() && !m.aside.empty() && contentOf(m.aside) == m.earlierContent);
-    if (!temporary.empty()) return temporary == m.newContent && earlierThere ? Standing::Waiting : Standing::Overtaken;
-    if (target == m.newContent) return Standing::Placed;
-    return target == m.earlierContent ? Standing::Back : Standing::Overtaken;
-}
-
 // A left journal is settled only with every file it names held, as its save
-// held them, and only while its names hold what it left there: a journal that
-// a later save overtook gives up, so that the later pair stays whole. Its new
-// files that never took their names go with it; a file it set aside stays.
-bool settleLeft(Journal journal, const std::string& journalName) {
+// held them. True when it is settled, whichever way.
+bool settleLeft(const Journal& journal, const std::string& journalName) {
     std::vector<FileHandle> held;
-    for (const Move& m : journal.moves) {
-        if (!lockIfThere(m.temporary, held) || !lockIfThere(m.aside, held)) return false;
-        if (!m.aside.empty() && !lockIfThere(m.target, held)) return false;
-    }
-    bool overtaken = false;
-    for (const Move& m : journal.moves) {
-        const Standing standing = standingOf(m);
-        overtaken = overtaken || standing == Standing::Overtaken;
-        journal.back = journal.back || standing == Standing::Back;
-    }
-    if (overtaken) {
-        for (const Move& m : journal.moves)
-            if (contentOf(m.temporary) == m.newContent) removeFile(m.temporary);
-        removeFile(journalName);
-        return true;
-    }
-    // Settled is settled, whichever way: only one that stays keeps its names.
-    settle(journal, journalName);
-    return !present(journalName);
+    for (const Move& m : journal.moves)
+        if (!lockIfThere(m.temporary, held, true) || !lockIfThere(m.aside, held, false) ||
+            !lockIfThere(m.target, held, false))
+            return false;
+    return settle(journal, journalName) != Outcome::Kept;
 }
 
 void spare(std::set<std::string>& needed, const std::string& journalName, const Journal& journal) {
@@ -246,6 +382,12 @@ void spare(std::set<std::string>& needed, const std::string& journalName, const 
         needed.insert(m.temporary);
         if (!m.aside.empty()) needed.insert(m.aside);
     }
+}
+
+// A journal the user's saves wrote: a regular file of the user's alone, with
+// one name and owner-only.
+bool provablyOwn(const struct stat& info) {
+    return S_ISREG(info.st_mode) && isOwn(info) && info.st_nlink == 1 && (info.st_mode & 07777) == 0600;
 }
 
 }  // namespace
@@ -261,14 +403,15 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
     std::vector<FileHandle> earlier;
     for (const Replacement& r : replacements) {
         if (directoryPart(r.temporary) != directory || directoryPart(r.target) != directory ||
-            !isTemporaryName(r.temporary) || !isPlainTarget(lastPart(r.target)) ||
-            r.target.find('\n') != std::string::npos || existsAsNonRegular(r.target))
+            !isTemporaryName(r.temporary) || !isPlainTarget(lastPart(r.target)) || existsAsNonRegular(r.target))
             return giveUp();
-        Move m{r.temporary, r.target, "", contentOf(r.temporary), contentOf(r.target)};
+        const bool present = !nameIsFree(r.target);
+        Move m{r.temporary, r.target, "", contentOf(r.temporary), present ? contentOf(r.target) : ""};
         if (m.newContent.empty()) return giveUp();
-        if (&r != &replacements.back() && present(r.target)) {
+        if (present && m.earlierContent.empty()) m.earlierContent = unreadLine;
+        if (&r != &replacements.back() && present) {
             m.aside = freeKeptName(r.target);
-            if (m.aside.empty() || !lockIfThere(r.target, earlier)) return giveUp();
+            if (m.aside.empty() || !lockIfThere(r.target, earlier, false)) return giveUp();
         }
         moves.push_back(std::move(m));
     }
@@ -281,24 +424,33 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
         removeFile(journalName);
         return giveUp();
     }
-    return settle(Journal{moves, true, false}, journalName);
+    return settle(Journal{moves, false}, journalName) == Outcome::Forward;
 }
 
 std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& temporaries) {
     std::set<std::string> needed;
+    bool spareAll = false;
     const std::string prefix = directory + "/";
     for (const std::string& name : temporaries) {
-        // Read first without a lock, so that a live run's journal spares its files too.
-        const std::optional<std::string> start = readRegularFileStart(name, journalCap);
-        std::optional<Journal> journal = start ? readJournal(*start, prefix) : std::nullopt;
-        if (!journal) continue;
+        // Read without the lock where a live run holds it, so that its journal spares its files too.
         const FileHandle lock = lockLeftover(name);
-        if (lock) journal = readJournal(readStart(lock.fd()), prefix);
-        if (!journal) continue;
-        // Written only in part: its run had moved nothing, and it goes with its temporaries.
-        if (lock && !journal->complete) continue;
+        const FileHandle file = lock ? FileHandle{} : openRegularNoFollow(name);
+        const int fd = lock ? lock.fd() : file.fd();
+        struct stat info {};
+        if (fd < 0 || ::fstat(fd, &info) != 0 || !isOwn(info)) continue;
+        const std::string text = readStart(fd);
+        if (text.find(heading) == std::string::npos) continue;  // no journal: a leftover like any other
+        const std::optional<Journal> journal =
+            provablyOwn(info) ? readJournal(text, prefix, lastPart(name)) : std::nullopt;
+        // One that cannot be read, or might not be a save's, could name any of
+        // them: it and they stay.
+        if (!journal) {
+            spareAll = true;
+            continue;
+        }
         if (!lock || !settleLeft(*journal, name)) spare(needed, name, *journal);
     }
+    if (spareAll) needed.insert(temporaries.begin(), temporaries.end());
     return needed;
 }
 

@@ -18,17 +18,26 @@ struct Replacement {
 // all but the last are set aside until the last one is in place. The save runs
 // by the journal, and so does the next start when the run is killed in the
 // middle (see settleLeftSaves). An earlier file is locked from before it is set
-// aside until the end; the caller holds the temporaries' locks. The names all
-// lie in one directory and hold no line break. False when anything failed: the
+// aside until the end; the caller holds the temporaries' locks. Each temporary
+// is written whole, on the disk and owner-only; it takes its target's
+// permissions (see readyToReplace) just before its name. The names all lie in
+// one directory and hold no line break. False when anything failed: the
 // earlier files are then back under their names and the temporaries gone, or,
 // where even the way back failed, the journal and all it names stay for the
 // next start to settle.
 bool replaceTogether(const std::vector<Replacement>& replacements);
 
 // Settles the journals among `temporaries` (of `directory`) that runs killed in
-// the middle of a save left: forward when every new file takes its name, else
-// back to the earlier files. Returns the names that must stay: a live run's
-// journal, one that cannot be settled now, and every file they name.
+// the middle of a save left: forward when every new file is in its place or
+// can take it, else back to the earlier files; a journal a later save of the
+// same names overtook goes with its new files. Only a journal that proves
+// itself a save's is settled: the running user's, one name, owner-only, read
+// whole, naming only names in its own directory of the shapes a save gives.
+// What stands under a name is opened without following a link or waiting,
+// and read no further than the journal's size for it; anything else there is
+// not the save's. Returns the names that must stay: a live run's journal, one
+// that cannot be settled to a whole pair now, and every file they name; and,
+// where a journal cannot be read or trusted, every one of `temporaries`.
 std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& temporaries);
 
 }  // namespace tarnwick

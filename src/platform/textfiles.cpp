@@ -156,8 +156,8 @@ bool TextFiles::finish(Slot& s) {
     if (s.temporary.empty()) {
         written = s.file.close() && written;
     } else if (s.mode == FileMode::Create) {
-        // A temporary of openTemporary is moved in by whoever asked for it.
-        written = written && readyToReplace(s.file.fd(), s.name, flushFor(s.name));
+        // A temporary of openTemporary is moved in, and given its bits, by whoever asked for it.
+        written = written && bringToDisk(s.file.fd(), flushFor(s.name));
         written = s.file.close() && written;
     } else {
         written = finishReplacement(s.file, s.temporary, s.name, written, flushFor(s.name));

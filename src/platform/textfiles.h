@@ -58,8 +58,8 @@ public:
     bool open(int number, const std::string& fileName, FileMode mode);
     // Opens a new file beside `target` for writing (see openReplacement) and
     // returns its name; empty when none could be created. Closing the number
-    // makes it ready to take the target's place (see readyToReplace), which the
-    // caller then gives it, holding `lock` (see shareLock) until then.
+    // brings it to the disk; the caller then gives it the target's place and
+    // bits (see replaceTogether), holding `lock` (see shareLock) until then.
     std::string openTemporary(int number, const std::string& target, FileHandle& lock);
     // Closing a closed number is no error. False when anything written through
     // the number failed, its close reported an error, or an Output file could

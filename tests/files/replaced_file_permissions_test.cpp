@@ -3,9 +3,9 @@
 // holds: a file the user may not write is refused as a file that cannot be
 // created is, and a replaced file keeps its permission bits (and its owner and
 // group where the process may set them). And the temporaries: short names of
-// their own, which a killed run's leftovers never block.
+// their own, which a killed run's leftovers never block. What a save stopped
+// in the middle leaves, and the next start, are in stopped_saves_test.cpp.
 #include <fcntl.h>
-#include <grp.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,16 +20,14 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "save_steps.h"
+#include "other_users.h"
 #include "support/headless_program.h"
 #include "platform/plain_file.h"
-#include "platform/save_journal.h"
 #include "support/mazefile_text.h"
 
 namespace tarnwick::test {
@@ -37,16 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uid_t nobody = 65534;
-constexpr gid_t nogroup = 65534;
-
-struct stat statusOf(const std::string& name) {
-    struct stat info {};
-    ::lstat(name.c_str(), &info);
-    return info;
-}
-
-mode_t permissionsOf(const std::string& name) { return statusOf(name).st_mode & 07777; }
 
 const char* const patternFileFailure =
     "Error: can't use the file \"up.pt\" in the current directory. The program goes on with its own copies.";
@@ -157,49 +145,6 @@ TEST_F(ReplacedFiles, AReplacedFileKeepsItsAccessList) {
         EXPECT_EQ(permissionsOf(w.file), 0644u);
         fs::remove(w.file);
     }
-}
-
-// Runs `check` in a child process after `become` made it someone else; what
-// failed, empty when everything held. Nothing when `become` could not.
-std::optional<std::string> inChild(const std::function<bool()>& become, const std::function<std::string()>& check) {
-    constexpr int noUser = 77;
-    int channel[2];
-    if (::pipe(channel) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child < 0) return "no child";
-    if (child == 0) {
-        ::close(channel[0]);
-        if (!become()) ::_exit(noUser);
-        const std::string failed = check();
-        const bool sent = ::write(channel[1], failed.data(), failed.size()) == ssize_t(failed.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(channel[1]);
-    std::string failed;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;) failed.append(buffer, std::size_t(n));
-    ::close(channel[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == noUser) return std::nullopt;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the child ended with status " + std::to_string(status);
-    return failed;
-}
-
-// Runs `check` in a child process as a user other than root: the one running
-// the tests, or nobody when that is root, in a directory with `directoryBits`
-// that the user may write. Nothing when no such user can be had.
-std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& check, mode_t directoryBits = 0777) {
-    return inChild(
-        [directoryBits] {
-            if (::geteuid() == 0 &&
-                (::chmod(".", directoryBits) != 0 || ::setgroups(0, nullptr) != 0 ||
-                 ::setresgid(nogroup, nogroup, nogroup) != 0 || ::setresuid(nobody, nobody, nobody) != 0))
-                return false;
-            // A user namespace may leave the ids of root in force.
-            return ::geteuid() != 0 && ::access("/", W_OK) != 0;
-        },
-        check);
 }
 
 // Runs `check` as root of a user namespace of its own, where only root's ids
@@ -475,218 +420,6 @@ TEST_F(ReplacedFiles, ANameOfTwoHundredAndFiftyCharactersSaves) {
     EXPECT_TRUE(fs::is_regular_file(name + ".bmp"));
     EXPECT_TRUE(fs::is_regular_file(name + ".pat"));
     EXPECT_EQ(savingTemporariesIn("."), 0);
-}
-
-
-// ---- a save stopped between two of its steps ----
-
-// The drawing's pair as bytes; empty strings for files that are not there.
-struct Pair {
-    std::string picture, record;
-    bool operator==(const Pair&) const = default;
-};
-
-Pair pairOf(const std::string& name) {
-    const auto bytes = [](const std::string& file) { return fs::exists(file) ? fileBytes(file) : std::string(); };
-    return {bytes(name + ".bmp"), bytes(name + ".maze")};
-}
-
-void putPair(const std::string& name, const Pair& pair) {
-    fs::remove(name + ".bmp");
-    fs::remove(name + ".maze");
-    if (!pair.picture.empty()) writeFileBytes(name + ".bmp", pair.picture);
-    if (!pair.record.empty()) writeFileBytes(name + ".maze", pair.record);
-}
-
-constexpr int savedWhole = 10, stoppedThere = 11;
-
-// Runs `save` in a child killed before its `step`th name-changing step; true
-// when the save ended before that step.
-bool killedBeforeStep(int step, const std::function<void()>& save) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        stopBeforeStep(step, [] { ::_exit(stoppedThere); });
-        save();
-        ::_exit(stepReached() ? stoppedThere : savedWhole);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
-    return WIFEXITED(status) && WEXITSTATUS(status) == savedWhole;
-}
-
-class StoppedSaves : public ReplacedFiles {
-protected:
-    // The earlier pair, blue with its own passage colour, and the new one, green.
-    void SetUp() override {
-        ReplacedFiles::SetUp();
-        program.form.passagecolors.set(1, 0x123456);
-        program.form.savedrawingfiles("castle");
-        earlier = pairOf("castle");
-        program.form.canvas.fillBox(0, 0, 49, 49, 0x00FF00);
-        program.form.passagecolors.set(1, 0x654321);
-        program.form.savedrawingfiles("castle");
-        later = pairOf("castle");
-        ASSERT_NE(earlier.picture, later.picture);
-        ASSERT_NE(earlier.record, later.record);
-        ASSERT_TRUE(messages().empty());
-    }
-    void TearDown() override { failLinks(false); }
-
-    // Each way a user's files may be: with hard links or without, over an
-    // earlier pair or none.
-    template <typename Check>
-    void forEachStart(const Check& check) {
-        for (const bool links : {true, false})
-            for (const bool hadPair : {true, false}) {
-                SCOPED_TRACE(std::string(links ? "links" : "no links") + (hadPair ? ", earlier pair" : ", no pair"));
-                failLinks(!links);
-                check(hadPair ? earlier : Pair{});
-                failLinks(false);
-            }
-    }
-    void save() { program.form.savedrawingfiles("castle"); }
-
-    Pair earlier, later;
-};
-
-// A kill before any step of a save, then the next start: a whole pair is
-// under the name, the earlier one or the new one, and nothing of the save is
-// left. So too when that start is killed as it settles, and the one after it
-// settles.
-TEST_F(StoppedSaves, AKilledSaveLeavesAWholePairAfterTheNextStart) {
-    forEachStart([&](const Pair& before) {
-        int step = 1;
-        for (bool whole = false; !whole && step < 100; ++step) {
-            bool settled = false;
-            for (int settling = 1; !settled && settling < 100; ++settling) {
-                SCOPED_TRACE("save killed before step " + std::to_string(step) + ", its next start before step " +
-                             std::to_string(settling));
-                putPair("castle", before);
-                whole = killedBeforeStep(step, [&] { save(); });
-                settled = killedBeforeStep(settling, [] { removeLeftoverTemporaries("."); });
-                removeLeftoverTemporaries(".");
-                const Pair after = pairOf("castle");
-                EXPECT_TRUE(after == before || after == later);
-                if (whole) {
-                    EXPECT_EQ(after, later);
-                }
-                EXPECT_EQ(savingTemporariesIn("."), 0);
-            }
-        }
-        EXPECT_GT(step, 3) << "a save of a few steps only";
-    });
-}
-
-// A kill before any step of a save, then a later save of the same name (by
-// another run, or another user, before any start settled the first): the next
-// start leaves the later pair whole. A copy the killed save set aside of the
-// earlier picture may stay beside it, never anything else of that save.
-TEST_F(StoppedSaves, AKilledSaveThatALaterSaveOvertookLeavesTheLaterPair) {
-    const auto saveAgain = [&](long colour, long passage) {
-        program.form.canvas.fillBox(0, 0, 49, 49, colour);
-        program.form.passagecolors.set(1, passage);
-        save();
-    };
-    saveAgain(0x0000FF, 0x111111);
-    const Pair latest = pairOf("castle");
-    ASSERT_NE(latest, later);
-    forEachStart([&](const Pair& before) {
-        bool whole = false;
-        for (int step = 1; !whole && step < 100; ++step) {
-            SCOPED_TRACE("save killed before step " + std::to_string(step));
-            putPair("castle", before);
-            whole = killedBeforeStep(step, [&] { saveAgain(0x00FF00, 0x654321); });
-            saveAgain(0x0000FF, 0x111111);
-            removeLeftoverTemporaries(".");
-            EXPECT_EQ(pairOf("castle"), latest);
-            for (const auto& entry : fs::directory_iterator(".")) {
-                const std::string name = entry.path().filename().string();
-                if (name.rfind(".tarnwick-", 0) != 0) continue;
-                EXPECT_TRUE(isKeptName(name)) << name << " left";
-                EXPECT_EQ(fileBytes(name), before.picture) << name;
-                fs::remove(entry.path());
-            }
-        }
-    });
-}
-
-// Another run that starts before any step of a save (a clean-up in a process
-// of its own) removes nothing of it: the save ends whole, told nothing.
-TEST_F(StoppedSaves, AStartBesideARunningSaveRemovesNothingOfIt) {
-    forEachStart([&](const Pair& before) {
-        bool whole = false;
-        for (int step = 1; !whole && step < 100; ++step) {
-            SCOPED_TRACE("a start before step " + std::to_string(step));
-            putPair("castle", before);
-            stopBeforeStep(step, [] {
-                const pid_t start = ::fork();
-                if (start == 0) {
-                    removeLeftoverTemporaries(".");
-                    ::_exit(0);
-                }
-                ::waitpid(start, nullptr, 0);
-            });
-            save();
-            whole = !stepReached();
-            EXPECT_TRUE(messages().empty()) << messages().back();
-            EXPECT_EQ(pairOf("castle"), later);
-            EXPECT_EQ(savingTemporariesIn("."), 0);
-        }
-    });
-}
-
-// The clean-up leaves alone whatever is not the running user's own leftover:
-// another user's file of a temporary's name (where one can be had), a user's
-// drawing whose name only looks like one, and a copy a save set aside, which
-// may be another user's file (only the save's journal settles it).
-TEST_F(ReplacedFiles, ACleanUpLeavesWhatIsNotItsOwn) {
-    writeFileBytes(".tarnwick-AB.bmp", "a drawing named .tarnwick-AB");
-    writeFileBytes(".tarnwick-A.maze", "its settings");
-    writeFileBytes(".tarnwick-Mine01", "left by a run of this user");
-    writeFileBytes(".tarnwick-kept-Mine02", "a user's earlier picture that a killed save set aside");
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        writeFileBytes(".tarnwick-Other1", "someone else's");
-        ASSERT_EQ(::chown(".tarnwick-Other1", nobody, nogroup), 0);
-    }
-    removeLeftoverTemporaries(".");
-    EXPECT_EQ(fileBytes(".tarnwick-AB.bmp"), "a drawing named .tarnwick-AB");
-    EXPECT_EQ(fileBytes(".tarnwick-A.maze"), "its settings");
-    EXPECT_FALSE(fs::exists(".tarnwick-Mine01"));
-    EXPECT_EQ(fileBytes(".tarnwick-kept-Mine02"), "a user's earlier picture that a killed save set aside");
-    if (!root) GTEST_SKIP() << "only root can give a file to another user";
-    EXPECT_EQ(fileBytes(".tarnwick-Other1"), "someone else's");
-}
-
-// A file that takes the name the earlier picture is to be set aside under,
-// after the save chose it and before it is used, fails the save and stays as
-// it was; the earlier pair stays too.
-TEST_F(StoppedSaves, AFileThatTakesTheSetAsideNameFirstIsLeftAlone) {
-    forEachStart([&](const Pair& before) {
-        if (before.picture.empty()) return;  // nothing to set aside
-        putPair("castle", before);
-        stopBeforeStep(1, [] {
-            for (const auto& entry : fs::directory_iterator(".")) {
-                const std::string text = fileBytes(entry.path().string());
-                if (text.rfind("tarnwick replaces\n", 0) != 0) continue;
-                std::istringstream lines(text);
-                std::string line;
-                for (int n = 0; n < 4; ++n) std::getline(lines, line);
-                writeFileBytes(line, "someone else's");
-            }
-        });
-        save();
-        EXPECT_TRUE(stepReached());
-        EXPECT_EQ(messages().back(), "Error: bad file name.");
-        EXPECT_EQ(pairOf("castle"), before);
-        EXPECT_EQ(savingTemporariesIn("."), 1);
-        for (const auto& entry : fs::directory_iterator("."))
-            if (entry.path().filename().string().rfind(".tarnwick-", 0) == 0) {
-                EXPECT_EQ(fileBytes(entry.path().string()), "someone else's");
-                fs::remove(entry.path());
-            }
-    });
 }
 
 }  // namespace

@@ -147,6 +147,28 @@ TEST_F(ReplacedFiles, AReplacedFileKeepsItsAccessList) {
     }
 }
 
+// A replaced file that had no access list gets none, whatever default list
+// the directory gives new files: a user the old file's bits shut out stays out.
+TEST_F(ReplacedFiles, AReplacedFileWithoutAnAccessListTakesNoneFromTheDirectory) {
+    constexpr std::uint32_t userObj = 0x01, user = 0x02, groupObj = 0x04, mask = 0x10, other = 0x20, none = ~0u;
+    const std::string defaults = accessList(
+        {{userObj, 7, none}, {user, 4, nobody}, {groupObj, 5, none}, {mask, 5, none}, {other, 0, none}});
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.what);
+        for (const char* file : {"castle.bmp", "castle.maze"}) fs::remove(file);  // new names the save gave
+        writeFileBytes(w.file, "earlier");
+        ASSERT_EQ(::chmod(w.file, 0640), 0);
+        if (::setxattr(".", "system.posix_acl_default", defaults.data(), defaults.size(), 0) != 0)
+            GTEST_SKIP() << "no access lists on this file system";
+        EXPECT_TRUE(w.write(program.form));
+        ::removexattr(".", "system.posix_acl_default");
+        EXPECT_NE(fileBytes(w.file), "earlier");
+        EXPECT_EQ(accessListOf(w.file), "");
+        EXPECT_EQ(permissionsOf(w.file), 0640u);
+        fs::remove(w.file);
+    }
+}
+
 // Runs `check` as root of a user namespace of its own, where only root's ids
 // are mapped, as in a rootless container: another user's file has an owner
 // the process cannot give. Nothing where such a namespace cannot be made.

@@ -15,6 +15,14 @@ void failLinks(bool fail);
 // `atStep` did not return; calls from then on are not counted.
 void stopBeforeStep(int step, std::function<void()> atStep);
 
+// At the first rename() whose names `which` accepts, calls `atStep` as
+// stopBeforeStep does: before it, or just after it where `after` is set.
+void stopAtRename(std::function<bool(const std::string& from, const std::string& to)> which, bool after,
+                  std::function<void()> atStep);
+
+// The name the step being taken moves or removes.
+const std::string& stepSource();
+
 // Stops counting; true when the step was reached.
 bool stepReached();
 

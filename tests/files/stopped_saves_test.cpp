@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -185,7 +188,8 @@ TEST_F(StoppedSaves, AStartBesideARunningSaveRemovesNothingOfIt) {
     });
 }
 // The clean-up leaves alone whatever is not the running user's own leftover:
-// another user's file of a temporary's name (where one can be had), a user's
+// another user's file of a temporary's name (where one can be had), a second
+// name of a user's file, a user's
 // drawing whose name only looks like one, and a copy a save set aside, which
 // may be another user's file (only the save's journal settles it).
 class StartUpCleanUp : public HeadlessProgramTest {};
@@ -195,6 +199,8 @@ TEST_F(StartUpCleanUp, LeavesWhatIsNotItsOwn) {
     writeFileBytes(".tarnwick-A.maze", "its settings");
     writeFileBytes(".tarnwick-Mine01", "left by a run of this user");
     writeFileBytes(".tarnwick-kept-Mine02", "a user's earlier picture that a killed save set aside");
+    writeFileBytes("drawing.bmp", "a user's drawing");
+    fs::create_hard_link("drawing.bmp", ".tarnwick-Link01");  // a second name is not a run's
     const bool root = ::geteuid() == 0;
     if (root) {
         writeFileBytes(".tarnwick-Other1", "someone else's");
@@ -205,6 +211,7 @@ TEST_F(StartUpCleanUp, LeavesWhatIsNotItsOwn) {
     EXPECT_EQ(fileBytes(".tarnwick-A.maze"), "its settings");
     EXPECT_FALSE(fs::exists(".tarnwick-Mine01"));
     EXPECT_EQ(fileBytes(".tarnwick-kept-Mine02"), "a user's earlier picture that a killed save set aside");
+    EXPECT_TRUE(fs::exists(".tarnwick-Link01"));
     if (!root) GTEST_SKIP() << "only root can give a file to another user";
     EXPECT_EQ(fileBytes(".tarnwick-Other1"), "someone else's");
 }
@@ -237,6 +244,420 @@ TEST_F(StoppedSaves, AFileThatTakesTheSetAsideNameFirstIsLeftAlone) {
                 fs::remove(entry.path());
             }
     });
+}
+
+
+// ---- what a left journal names, and the journal itself, as input ----
+
+constexpr std::string_view journalHeading = "tarnwick replaces\n";
+
+// The journal a stopped save left here; empty when there is none.
+std::string leftJournal() {
+    for (const auto& entry : fs::directory_iterator(".")) {
+        const std::string name = entry.path().filename().string();
+        if (isTemporaryName(name) && entry.is_regular_file() && fileBytes(name).starts_with(journalHeading)) return name;
+    }
+    return {};
+}
+
+// The journal's lines: the heading, four for the picture (its temporary,
+// target, kept name and contents), four for the record, then "end".
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string textOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Writes `text` over the journal through its own file: owner, bits and names stay.
+void rewrite(const std::string& journal, const std::string& text) {
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, text.data(), text.size()), ssize_t(text.size()));
+    ::close(fd);
+}
+
+// The one whose save is stopped and whose next start settles it, and the
+// other user of the shared directory: nobody and otherUser where the tests run
+// as root, else the tests' own user for both where the case allows.
+bool twoUsers() { return ::geteuid() == 0; }
+
+std::string run(bool owner, const std::function<std::string()>& what) {
+    const std::optional<std::string> failed =
+        twoUsers() ? asUser(owner ? nobody : otherUser, what) : inChild([] { return true; }, what);
+    return failed ? *failed : "the user cannot be had";
+}
+
+class LeftJournals : public StoppedSaves {
+protected:
+    // A directory of its own for each case, shared by the two users, with the
+    // pattern files a save copies into the record.
+    void enter(const std::string& name) {
+        fs::current_path(workDir.path());
+        fs::create_directory(name);
+        ASSERT_EQ(::chmod(name.c_str(), 01777), 0);
+        for (const auto& entry : fs::directory_iterator("."))
+            if (entry.path().extension() == ".pt") fs::copy_file(entry.path(), fs::path(name) / entry.path().filename());
+        fs::current_path(name);
+    }
+
+    // The owner's earlier pair, then a save of the later one stopped before the
+    // rename `which` picks, or just after it: with hard links or without, the
+    // record refused where the save is to turn back.
+    void stopSave(bool links, bool turnBack, const std::function<bool(const std::string&, const std::string&)>& which,
+                  bool after = false) {
+        const std::string failed = run(true, [&] {
+            putPair("castle", earlier);
+            failLinks(!links);
+            if (turnBack) failRenamesTo("castle.maze");
+            const pid_t save = ::fork();
+            if (save == 0) {
+                stopAtRename(which, after, [] { ::_exit(stoppedThere); });
+                program.form.savedrawingfiles("castle");
+                ::_exit(savedWhole);
+            }
+            int status = 0;
+            ::waitpid(save, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == stoppedThere ? "" : "the save was not stopped";
+        });
+        ASSERT_EQ(failed, "");
+        ASSERT_NE(leftJournal(), "");
+    }
+
+    // The owner's next start; a start that blocks fails here.
+    void start() {
+        EXPECT_EQ(run(true, [] {
+                      removeLeftoverTemporaries(".");
+                      return std::string();
+                  }),
+                  "");
+    }
+};
+
+bool newPictureOntoName(const std::string& from, const std::string& to) {
+    return to == "castle.bmp" && isTemporaryName(from);
+}
+bool keptPictureBack(const std::string& from, const std::string& to) { return to == "castle.bmp" && isKeptName(from); }
+
+// Something another user puts under a name a stopped save left free.
+struct Planted {
+    const char* what;
+    std::function<void(const std::string& name)> make;
+    bool needsOtherUser;
+};
+
+const Planted planted[] = {
+    {"a FIFO", [](const std::string& name) { ::mkfifo(name.c_str(), 0666); }, false},
+    {"a symbolic link", [](const std::string& name) { fs::create_symlink("castle.maze", name); }, false},
+    {"a directory", [](const std::string& name) { fs::create_directory(name); }, false},
+    {"another user's file",
+     [](const std::string& name) {
+         writeFileBytes(name, "someone else's");
+         ::chmod(name.c_str(), 0644);
+     },
+     true},
+    {"a large sparse file",
+     [](const std::string& name) {
+         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+         if (fd >= 0 && ::ftruncate(fd, off_t(4) << 30) == 0) ::close(fd);
+     },
+     false},
+};
+
+// Each name a stopped save leaves free, with each thing another user may put
+// there: the next start neither blocks on it nor reads it, never calls it the
+// save's, and ends in a whole pair where the save's own files allow one; where
+// they do not, it removes nothing and a later start settles.
+TEST_F(LeftJournals, WhatStandsUnderAFreedNameIsNotTheSaves) {
+    int caseNumber = 0;
+    bool skipped = false;
+    for (const Planted& thing : planted) {
+        if (thing.needsOtherUser && !twoUsers()) {
+            skipped = true;
+            continue;
+        }
+        const auto plant = [&](const std::string& name) {
+            EXPECT_EQ(run(false,
+                          [&] {
+                              thing.make(name);
+                              return std::string(fs::symlink_status(name).type() == fs::file_type::not_found
+                                                     ? "nothing planted"
+                                                     : "");
+                          }),
+                      "");
+        };
+        {
+            SCOPED_TRACE(std::string(thing.what) + " under the picture's temporary, once the picture took its name");
+            enter("case" + std::to_string(++caseNumber));
+            stopSave(true, false, newPictureOntoName, true);
+            const std::string freed = linesOf(fileBytes(leftJournal()))[1];
+            plant(freed);
+            start();
+            EXPECT_EQ(pairOf("castle"), later);
+            EXPECT_EQ(leftJournal(), "");
+            EXPECT_NE(fs::symlink_status(freed).type(), fs::file_type::not_found) << "the other user's was removed";
+        }
+        {
+            SCOPED_TRACE(std::string(thing.what) + " under the picture's name, where links fail");
+            enter("case" + std::to_string(++caseNumber));
+            stopSave(false, false, newPictureOntoName);
+            const std::string journal = leftJournal();
+            const std::string text = fileBytes(journal);
+            const std::vector<std::string> lines = linesOf(text);
+            plant("castle.bmp");
+            start();
+            EXPECT_EQ(fileBytes(journal), text);
+            EXPECT_EQ(fileBytes(lines[3]), earlier.picture) << "the kept copy";
+            EXPECT_EQ(fileBytes("castle.maze"), earlier.record);
+            EXPECT_EQ(fileBytes(lines[5]), later.record) << "the new record";
+            fs::remove_all("castle.bmp");
+            start();
+            const Pair after = pairOf("castle");
+            EXPECT_TRUE(after == earlier || after == later) << "a mixed pair";
+            EXPECT_EQ(savingTemporariesIn("."), 0);
+        }
+        {
+            SCOPED_TRACE(std::string(thing.what) + " under the record's temporary of a save that turned back");
+            enter("case" + std::to_string(++caseNumber));
+            stopSave(true, true, keptPictureBack);
+            const std::vector<std::string> lines = linesOf(fileBytes(leftJournal()));
+            ASSERT_EQ(lines.back(), "back");
+            // Where an earlier version's save had removed it already.
+            EXPECT_EQ(run(true,
+                          [&] {
+                              fs::remove(lines[5]);
+                              return std::string();
+                          }),
+                      "");
+            plant(lines[5]);
+            start();
+            EXPECT_EQ(pairOf("castle"), earlier);
+            EXPECT_EQ(leftJournal(), "");
+        }
+    }
+    failRenamesTo("");
+    if (skipped) GTEST_SKIP() << "another user's file needs a second user: only root can play one";
+}
+
+// A journal that cannot be read whole, or cannot be proved the user's save's,
+// is not settled, and nothing it names is moved or removed; the same journal
+// made whole again is settled by a later start. Each from a save stopped with
+// its picture in place and its record waiting.
+TEST_F(LeftJournals, AJournalThatDoesNotProveItselfIsLeftWithAllItNames) {
+    struct Damage {
+        const char* what;
+        // The damaged text; `elsewhere` is a directory beside the journal's.
+        std::function<std::string(const std::string& journal, std::vector<std::string> lines,
+                                  const std::string& elsewhere)>
+            make;
+    };
+    const Damage damages[] = {
+        {"a second name",
+         [](const std::string& journal, std::vector<std::string> lines, const std::string&) {
+             fs::create_hard_link(journal, "second-name");
+             return textOf(lines);
+         }},
+        {"a temporary in another directory",
+         [](const std::string&, std::vector<std::string> lines, const std::string& elsewhere) {
+             const std::string copy = "../" + elsewhere + "/" + lines[5];
+             fs::copy_file(lines[5], copy);
+             ::chown(copy.c_str(), statusOf(lines[5]).st_uid, statusOf(lines[5]).st_gid);
+             lines[5] = copy;
+             return textOf(lines);
+         }},
+        {"'..' for a target",
+         [](const std::string&, std::vector<std::string> lines, const std::string&) {
+             lines[6] = "..";
+             return textOf(lines);
+         }},
+        {"cut short",
+         [](const std::string&, std::vector<std::string> lines, const std::string&) {
+             lines.pop_back();
+             return textOf(lines);
+         }},
+        {"bytes before it",
+         [](const std::string&, std::vector<std::string> lines, const std::string&) { return "x" + textOf(lines); }},
+        {"a NUL in a name",
+         [](const std::string&, std::vector<std::string> lines, const std::string&) {
+             lines[5] += '\0';
+             return textOf(lines);
+         }},
+        {"open to its group",
+         [](const std::string& journal, std::vector<std::string> lines, const std::string&) {
+             ::chmod(journal.c_str(), 0640);
+             return textOf(lines);
+         }},
+    };
+    int caseNumber = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        const std::string elsewhere = "elsewhere" + std::to_string(++caseNumber);
+        enter(elsewhere);
+        enter("case" + std::to_string(caseNumber));
+        stopSave(true, false, newPictureOntoName, true);
+        const std::string journal = leftJournal();
+        const std::string whole = fileBytes(journal);
+        const std::vector<std::string> lines = linesOf(whole);
+        const std::string damaged = damage.make(journal, lines, elsewhere);
+        rewrite(journal, damaged);
+        start();
+        EXPECT_EQ(fileBytes(journal), damaged);
+        EXPECT_EQ(fileBytes("castle.bmp"), later.picture);
+        EXPECT_EQ(fileBytes("castle.maze"), earlier.record);
+        EXPECT_EQ(fileBytes(lines[3]), earlier.picture) << "the kept copy";
+        EXPECT_EQ(fileBytes(lines[5]), later.record) << "the new record";
+        const std::string copy = "../" + elsewhere + "/" + lines[5];
+        if (fs::exists(copy)) {
+            EXPECT_EQ(fileBytes(copy), later.record) << "the copy elsewhere";
+        }
+        fs::remove("second-name");
+        ::chmod(journal.c_str(), 0600);
+        rewrite(journal, whole);
+        start();
+        EXPECT_EQ(pairOf("castle"), later);
+        EXPECT_EQ(savingTemporariesIn("."), 0);
+    }
+}
+
+// What a journal says a file holds, as a save writes it.
+std::string contentLine(const std::string& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
+    char text[48];
+    std::snprintf(text, sizeof text, "%llx.%016llx", static_cast<unsigned long long>(bytes.size()),
+                  static_cast<unsigned long long>(hash));
+    return text;
+}
+
+// Another user hard-links two of the owner's files that the group may write
+// under temporaries' names, writes a journal into one naming a file of the
+// owner's that the other user may only read, and a "new" file of the other
+// user's bytes: the owner's next start replaces nothing.
+TEST_F(LeftJournals, AJournalThroughAHardLinkIsNotBelieved) {
+    if (!twoUsers()) GTEST_SKIP() << "needs a second user: only root can play one";
+    enter("shared");
+    ASSERT_EQ(run(true,
+                  [] {
+                      writeFileBytes("notes", "the owner's notes");
+                      writeFileBytes("list", "the owner's list");
+                      writeFileBytes("secret", "the owner's");
+                      ::chmod("notes", 0660);
+                      ::chmod("list", 0660);
+                      ::chmod("secret", 0644);
+                      return std::string();
+                  }),
+              "");
+    ASSERT_EQ(run(false,
+                  [] {
+                      if (::link("notes", ".tarnwick-Jrnl01") != 0 || ::link("list", ".tarnwick-Temp01") != 0)
+                          return std::string("no hard link");
+                      const std::string bytes = "the other user's";
+                      const std::string journal = std::string(journalHeading) + ".tarnwick-Temp01\nsecret\n\n" +
+                                                  contentLine(bytes) + " " + contentLine("the owner's") + "\nend\n";
+                      writeFileBytes(".tarnwick-Temp01", bytes);
+                      writeFileBytes(".tarnwick-Jrnl01", journal);
+                      return std::string();
+                  }),
+              "");
+    start();
+    EXPECT_EQ(fileBytes("secret"), "the owner's");
+    EXPECT_TRUE(fs::exists(".tarnwick-Jrnl01"));
+    EXPECT_TRUE(fs::exists(".tarnwick-Temp01"));
+}
+
+// Under umask 000 and over a pair everyone may write, a save's temporaries
+// are the owner's alone at every step until each takes its name.
+TEST_F(StoppedSaves, TemporariesStayOwnerOnlyUntilTheyTakeTheirNames) {
+    forEachStart([&](const Pair& before) {
+        const std::optional<std::string> failed = inChild([] { return true; }, [&] {
+            ::umask(0);
+            std::string failed;
+            bool whole = false;
+            for (int step = 1; !whole && step < 100; ++step) {
+                putPair("castle", before);
+                for (const char* file : {"castle.bmp", "castle.maze"}) ::chmod(file, 0666);
+                stopBeforeStep(step, [&] {
+                    for (const auto& entry : fs::directory_iterator(".")) {
+                        const std::string name = entry.path().filename().string();
+                        if (!isTemporaryName(name) || stepSource().ends_with(name)) continue;
+                        if (permissionsOf(name) != 0600)
+                            failed += "before step " + std::to_string(step) + ": " + name + " is " +
+                                      std::to_string(permissionsOf(name)) + "\n";
+                    }
+                });
+                save();
+                whole = !stepReached();
+            }
+            if (pairOf("castle") != later || permissionsOf("castle.bmp") != 0666) failed += "not saved with its bits\n";
+            return failed;
+        });
+        EXPECT_EQ(failed, std::optional<std::string>(""));
+    });
+}
+
+// Two saves of one name at once, the second run whole while the first stands
+// before any of its steps: one of them is refused, or both end whole; the pair
+// under the name is whole.
+TEST_F(StoppedSaves, TwoSavesOfOneNameAtOnceLeaveAWholePair) {
+    const auto draw = [&](long colour, long passage) {
+        program.form.canvas.fillBox(0, 0, 49, 49, colour);
+        program.form.passagecolors.set(1, passage);
+    };
+    draw(0xFF0000, 0x777777);
+    save();
+    const Pair second = pairOf("castle");
+    draw(0x00FF00, 0x654321);
+    forEachStart([&](const Pair& before) {
+        bool whole = false;
+        for (int step = 1; !whole && step < 100; ++step) {
+            SCOPED_TRACE("the second save while the first stands before step " + std::to_string(step));
+            putPair("castle", before);
+            stopBeforeStep(step, [&] {
+                const pid_t other = ::fork();
+                if (other == 0) {
+                    stepReached();
+                    draw(0xFF0000, 0x777777);
+                    save();
+                    ::_exit(0);
+                }
+                ::waitpid(other, nullptr, 0);
+            });
+            save();
+            whole = !stepReached();
+            const Pair after = pairOf("castle");
+            EXPECT_TRUE(after == later || after == second) << "a mixed pair";
+            removeLeftoverTemporaries(".");
+            EXPECT_EQ(pairOf("castle"), after);
+            EXPECT_EQ(savingTemporariesIn("."), 0);
+        }
+    });
+}
+
+// The owner check holds for an ordinary user too, in a directory where the
+// user could remove another user's file: only the user's own leftover goes.
+TEST_F(StartUpCleanUp, AnOrdinaryUserLeavesAnotherUsersLeftover) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs two users: only root can play them";
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    ASSERT_EQ(asUser(nobody,
+                     [] {
+                         writeFileBytes(".tarnwick-Other1", "nobody's");
+                         return std::string();
+                     }),
+              std::optional<std::string>(""));
+    EXPECT_EQ(asUser(otherUser,
+                     [] {
+                         writeFileBytes(".tarnwick-Mine01", "left by this user's run");
+                         removeLeftoverTemporaries(".");
+                         return std::string(fs::exists(".tarnwick-Mine01") ? "its own leftover stayed" : "");
+                     }),
+              std::optional<std::string>(""));
+    EXPECT_EQ(fileBytes(".tarnwick-Other1"), "nobody's");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -255,7 +256,8 @@ constexpr std::string_view journalHeading = "tarnwick replaces\n";
 std::string leftJournal() {
     for (const auto& entry : fs::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
-        if (isTemporaryName(name) && entry.is_regular_file() && fileBytes(name).starts_with(journalHeading)) return name;
+        const std::optional<std::string> start = readRegularFileStart(name, journalHeading.size());
+        if (isTemporaryName(name) && start && *start == journalHeading) return name;
     }
     return {};
 }

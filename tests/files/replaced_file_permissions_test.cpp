@@ -120,6 +120,9 @@ std::string accessList(std::initializer_list<std::array<std::uint32_t, 3>> entri
     return bytes;
 }
 
+// The entries' tags, and the id of those that name no one.
+constexpr std::uint32_t userObj = 0x01, user = 0x02, groupObj = 0x04, mask = 0x10, other = 0x20, none = ~0u;
+
 std::string accessListOf(const std::string& file) {
     std::string list(512, '\0');
     const ssize_t size = ::getxattr(file.c_str(), "system.posix_acl_access", list.data(), list.size());
@@ -130,7 +133,6 @@ std::string accessListOf(const std::string& file) {
 // An access list that shuts one user out of a file everyone else may read
 // holds for the file that replaces it.
 TEST_F(ReplacedFiles, AReplacedFileKeepsItsAccessList) {
-    constexpr std::uint32_t userObj = 0x01, user = 0x02, groupObj = 0x04, mask = 0x10, other = 0x20, none = ~0u;
     const std::string list = accessList(
         {{userObj, 6, none}, {user, 0, nobody}, {groupObj, 4, none}, {mask, 4, none}, {other, 4, none}});
     for (const Writer& w : writers) {
@@ -150,7 +152,6 @@ TEST_F(ReplacedFiles, AReplacedFileKeepsItsAccessList) {
 // A replaced file that had no access list gets none, whatever default list
 // the directory gives new files: a user the old file's bits shut out stays out.
 TEST_F(ReplacedFiles, AReplacedFileWithoutAnAccessListTakesNoneFromTheDirectory) {
-    constexpr std::uint32_t userObj = 0x01, user = 0x02, groupObj = 0x04, mask = 0x10, other = 0x20, none = ~0u;
     const std::string defaults = accessList(
         {{userObj, 7, none}, {user, 4, nobody}, {groupObj, 5, none}, {mask, 5, none}, {other, 0, none}});
     for (const Writer& w : writers) {

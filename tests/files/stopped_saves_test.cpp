@@ -347,7 +347,9 @@ bool newPictureOntoName(const std::string& from, const std::string& to) {
 }
 bool keptPictureBack(const std::string& from, const std::string& to) { return to == "castle.bmp" && isKeptName(from); }
 
-// Something another user puts under a name a stopped save left free.
+// Something another user puts under a name a stopped save left free. A
+// regular file is another user's: the user's own file under the drawing's
+// name is the user's to put there.
 struct Planted {
     const char* what;
     std::function<void(const std::string& name)> make;
@@ -369,7 +371,7 @@ const Planted planted[] = {
          const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
          if (fd >= 0 && ::ftruncate(fd, off_t(4) << 30) == 0) ::close(fd);
      },
-     false},
+     true},
 };
 
 // Each name a stopped save leaves free, with each thing another user may put
@@ -444,7 +446,7 @@ TEST_F(LeftJournals, WhatStandsUnderAFreedNameIsNotTheSaves) {
         }
     }
     failRenamesTo("");
-    if (skipped) GTEST_SKIP() << "another user's file needs a second user: only root can play one";
+    if (skipped) GTEST_SKIP() << "another user's files need a second user: only root can play one";
 }
 
 // A journal that cannot be read whole, or cannot be proved the user's save's,

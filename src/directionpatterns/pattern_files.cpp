@@ -69,6 +69,20 @@ long patternValue(const ReadValue& v) {
 // A file that is not open (missing) reads as its end.
 void Form57::readpatternentry() { patternentry = patternValue(files.read(1)); }
 
+// Only while the walker reads its pattern; a file read from disk is left to be
+// read entry by entry.
+void Form57::skippatternentries(long a, long b) {
+    if (patternchoice == 0 || patternstate == 3 || panelopen != 0) return;
+    std::size_t next = 0;
+    const auto values = files.servedValues(1, next);
+    if (!values) return;
+    const PatternRuns& runs = patternruns.of(values);
+    const std::size_t stop = runs.firstOutside(next, a, b);
+    if (stop == next) return;
+    files.skipServed(1, stop - next);
+    patternentry = direction = runs.move(stop - 1);
+}
+
 void Form57::resetpattern_Click() {
     if (commandtaken != 0) return;
     commandtaken = 1;

@@ -82,10 +82,15 @@ Form57::WalkAt Form57::walkpatternread() {
 // A direction that has just failed, or the way back while carving, is passed over.
 Form57::WalkAt Form57::walkreject() {
     if (stuckflag == 1) return WalkAt::Next;
-    const bool rejected = (!walkermoved() && direction == prevdirection) ||
-                          (carvemode == 1 && direction == reverseOf(prevdirection));
-    if (!rejected) return WalkAt::Next;
-    if (patternchoice != 0 && patternstate != 3 && panelopen == 0) return WalkAt::PatternRead;
+    const bool still = !walkermoved(), carving = carvemode == 1;
+    const long back = reverseOf(prevdirection);
+    if (!(still && direction == prevdirection) && !(carving && direction == back)) return WalkAt::Next;
+    if (patternchoice != 0 && patternstate != 3 && panelopen == 0) {
+        // The entries after it that are passed over the same way go at once: a
+        // long pattern would otherwise be read through one entry a loop.
+        skippatternentries(still ? prevdirection : back, carving ? back : prevdirection);
+        return WalkAt::PatternRead;
+    }
     if (patternstate == 3) return WalkAt::RandomDraw;
     return WalkAt::Next;
 }

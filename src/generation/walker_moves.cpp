@@ -20,6 +20,9 @@ Form57::WalkAt Form57::walkstepsetup() {
             if (stuckflag != 1) {
                 carvemode = -1;
                 lastcarvemode = -1;
+                // Until another move, the entries that follow are further stops or
+                // the failed direction, which change nothing: they go at once.
+                skippatternentries(5, prevdirection);
                 return WalkAt::PatternRead;
             }
             break;

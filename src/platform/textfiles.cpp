@@ -211,4 +211,16 @@ ReadValue TextFiles::read(int number) {
     return readValue(*s, s->afterComma);
 }
 
+std::shared_ptr<const std::vector<ReadValue>> TextFiles::servedValues(int number, std::size_t& next) const {
+    if (number < 1 || number > count) return nullptr;
+    const Slot& s = slots_[static_cast<std::size_t>(number)];
+    next = s.next;
+    return s.served;
+}
+
+void TextFiles::skipServed(int number, std::size_t skipped) {
+    Slot* s = slot(number);
+    if (s && s->served) s->next = std::min(s->next + skipped, s->served->size());
+}
+
 }  // namespace tarnwick

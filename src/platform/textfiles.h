@@ -71,6 +71,12 @@ public:
     // Writes one line; false when the number is not open for writing or the write failed.
     bool writeLine(int number, const std::vector<FileValue>& values);
     ReadValue read(int number);
+    // A number that reads a copy in memory: the copy's values, the same object
+    // until the file is written again, and in `next` the index of the one read
+    // next, so that a reader may pass over many at once (skipServed). Nothing
+    // for a number that reads from disk or is not open.
+    std::shared_ptr<const std::vector<ReadValue>> servedValues(int number, std::size_t& next) const;
+    void skipServed(int number, std::size_t skipped);
 
 private:
     struct Copy {

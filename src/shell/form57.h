@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/state.h"
 #include "core/ui.h"
+#include "directionpatterns/pattern_runs.h"
 #include "platform/platform.h"
 #include "platform/textfiles.h"
 #include "shell/loop_stage.h"
@@ -48,6 +49,7 @@ public:
     Canvas canvas;
     Ui ui;
     TextFiles files;
+    PatternRunsCache patternruns;  // for the walker's reading of file 1
     Random random;
     SnapshotStore snapshots;
     StageWorkers workers;

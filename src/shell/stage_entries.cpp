@@ -45,10 +45,11 @@ LoopStage Form57::drawingstage() {
     if (nodrawing != 0 && picturereplaced == 0) {
         canvas.setScreenOnly(false);
         canvas.fillBox(cellx1, celly1, cellx2, celly2, pencolor);
-    } else {
-        canvas.setScreenOnly(true);
-        canvas.clearScreenLayer();
     }
+    // What the screen alone shows (the cursor's outline, strokes made with drawing
+    // off) is no part of the drawing: the squares are placed on the drawing itself,
+    // which maze making paints back over the screen anyway.
+    canvas.clearScreenLayer();
     canvas.setScreenOnly(true);
     // The command that ended the stage may have come in the event run that changed
     // the wall size or loaded a drawing, before a pass recomputed the lattice: the

@@ -142,15 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {31, 16, 33, 18}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DefaultSquares, AFinishOnTheStartIsSearchedAgainAndMayLandThereWhenNothingElseIsUsable) {
+// A drawing of one usable cell, the start's: a finish searched anew (one on the
+// start, one unplaced, one on a cell that is now passage) can only go there too.
+struct OnlyCellCase {
+    const char* name;
+    CellRect finish;
+};
+void PrintTo(const OnlyCellCase& c, std::ostream* os) { *os << c.name; }
+
+class FinishOnTheOnlyCell : public DefaultSquares, public ::testing::WithParamInterface<OnlyCellCase> {};
+
+TEST_P(FinishOnTheOnlyCell, GoesOnTheStartsCell) {
     f().canvas.setBackColour(white);
-    f().canvas.fillBox(20, 10, 24, 14, black);
+    paintArt(f().canvas, 20, 10, {"#####", "#####", "#####", "#####", "#####"});
     setStart({21, 11, 23, 13});
-    setFinish({21, 11, 23, 13});
+    setFinish(GetParam().finish);
     f().defaultsquares();
     EXPECT_EQ(startSquare(f()), (CellRect{21, 11, 23, 13}));
     EXPECT_EQ(finishSquare(f()), (CellRect{21, 11, 23, 13}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Finishes, FinishOnTheOnlyCell,
+                         ::testing::Values(OnlyCellCase{"OnTheStart", {21, 11, 23, 13}},
+                                           OnlyCellCase{"Unplaced", {0, 0, 0, 0}},
+                                           OnlyCellCase{"OnAPassage", {31, 26, 33, 28}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A start kept where the finish search looks first (a settings file may put it
 // there): the finish goes on the next usable cell, not on the start.

@@ -218,10 +218,14 @@ TEST(ThinStrokePictures, ASmallDrawingLandsWhereItIsAsked) {
                     }
                     const long across = s.right - s.left + 1, down = s.bottom - s.top + 1;
                     if (drawing == SmallDrawing::Maze) {
-                        // Ten nodes square and the links of their tree: every corridor one unit wide.
+                        // Ten nodes square, the links of their tree and the stub: every
+                        // corridor one unit wide, and the lowest cell a dead end.
                         long onUnits = 0;
                         for (const auto& [x, y] : picture.cells) onUnits += x % stride == 0 && y % stride == 0;
-                        EXPECT_EQ(onUnits, 199);
+                        EXPECT_EQ(onUnits, 200);
+                        EXPECT_EQ(std::count_if(picture.cells.begin(), picture.cells.end(),
+                                                [&](const DrawingCell& c) { return c.second == s.bottom; }),
+                                  1);
                         EXPECT_EQ(s.loops(), 0);
                         EXPECT_EQ(twoWideBlocks(picture.cells, stride), 0);
                     } else {

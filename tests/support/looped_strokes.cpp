@@ -73,12 +73,11 @@ void drawLetter(UnitLattice& lattice, const Letter& l, long left, long pen) {
 void handwrittenRows(UnitLattice& lattice, Dice& dice) {
     const long last = lattice.across() - 1;
     const std::vector<Row> rows = rowsIn(lattice.down());
-    // Where a stroke joins each row to the next between two letters, or -1.
+    // Where a stroke joins each row to the next, between two letters.
     std::vector<long> joins;
-    for (std::size_t k = 0; k + 1 < rows.size(); ++k)
-        joins.push_back(dice.oneIn(2) && last > 8 ? 4 + dice.below(last - 7) : -1);
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) joins.push_back(4 + dice.below(std::max(1L, last - 7)));
     const auto nearJoin = [&](std::size_t k, long from, long to) {
-        const auto near = [&](std::size_t r) { return joins[r] >= 0 && to >= joins[r] - 1 && from <= joins[r] + 1; };
+        const auto near = [&](std::size_t r) { return to >= joins[r] - 1 && from <= joins[r] + 1; };
         return (k > 0 && near(k - 1)) || (k < joins.size() && near(k));
     };
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -87,14 +86,11 @@ void handwrittenRows(UnitLattice& lattice, Dice& dice) {
         for (long left = 2;;) {
             const Letter l = pickLetter(dice, row);
             while (nearJoin(k, left, left + l.width - 1)) ++left;
-            if (left + l.width + 1 > last) break;  // the column before the end's join stays free
+            if (left + l.width > last) break;
             drawLetter(lattice, l, left, row.pen);
             left += l.width + 1 + dice.below(3) + (dice.oneIn(6) ? 4 : 0);
         }
-        if (k + 1 == rows.size()) break;
-        const long end = k % 2 == 0 ? last : 0;
-        lattice.open(end, row.line, end, rows[k + 1].line);
-        if (joins[k] >= 0) lattice.open(joins[k], row.line, joins[k], rows[k + 1].line);
+        if (k + 1 < rows.size()) lattice.open(joins[k], row.line, joins[k], rows[k + 1].line);
     }
 }
 

@@ -9,8 +9,8 @@ namespace tarnwick::test {
 // Rows of joined-up letters (l, e, o: loops standing on the row's line, an l's
 // loop now and then reaching down across it) filling the window, the pen one
 // unit wide in even rows and two in odd ones. Each row's line runs the width
-// of the window and reaches the next row's at alternate ends, and now and then
-// also between two letters.
+// of the window; one stroke, at a place the seed picks between two letters,
+// joins it to the next row's: the only way on.
 void handwrittenRows(UnitLattice& lattice, Dice& dice);
 
 // Concentric closed rings one unit wide and one unit apart, each reached from

@@ -41,24 +41,29 @@ const char* placementName(Placement where) {
 
 CellPicture smallPicture(SmallDrawing drawing, Placement where, int width, int height, std::uint64_t seed, int wall,
                          int stride) {
-    constexpr long mazeUnits = 19;  // ten nodes and the nine units between
-    long units = mazeUnits;
+    // The maze: ten nodes and the nine units between, and a stub below.
+    constexpr long mazeUnits = 19;
+    long across = mazeUnits, down = mazeUnits + 1;
     if (drawing != SmallDrawing::Maze) {
         const long cells = (drawing == SmallDrawing::Square150 ? 150 : 75) / wall;
-        units = (cells - 1) / stride + 1;
+        across = down = (cells - 1) / stride + 1;
     }
     UnitLattice window(width, height, wall, stride);
-    const long spareI = window.across() - units, spareJ = window.down() - units;
+    const long spareI = window.across() - across, spareJ = window.down() - down;
     const bool right = where == Placement::TopRight || where == Placement::BottomRight;
     const bool low = where == Placement::BottomLeft || where == Placement::BottomRight;
     const long i = where == Placement::Centre ? spareI / 2 : right ? spareI : 0;
     const long j = where == Placement::Centre ? spareJ / 2 : low ? spareJ : 0;
     if (drawing == SmallDrawing::Maze) {
-        const int side = windowFor(units, wall, stride);
+        const int side = windowFor(mazeUnits, wall, stride);
         copyUnits(thinStrokePicture(ThinStroke::Maze, side, side, seed, wall, stride), stride, window, i, j);
+        // The finish goes on the lowest cell: there, at the end of a stub, it cuts
+        // nothing off. Under the last node but one: the finish's scan may start
+        // one cell in from the window's last column.
+        window.open(i + mazeUnits - 3, j + mazeUnits - 1, i + mazeUnits - 3, j + mazeUnits);
+    } else {
+        window.open(i, j, i + across - 1, j + down - 1);
     }
-    else
-        window.open(i, j, i + units - 1, j + units - 1);
     return window.draw();
 }
 

@@ -9,7 +9,7 @@ namespace tarnwick::test {
 // costs must follow the drawing wherever it sits. On the units of the lattice,
 // as the thin-stroke drawings are (see ThinStroke).
 enum class SmallDrawing {
-    Maze,       // a maze picture ten nodes square: corridors and walls one unit wide, about 200 units
+    Maze,       // a maze picture ten nodes square, corridors and walls one unit wide, and a stub below: 200 units
     Square150,  // a filled square 150 pixels wide
     Square75,   // a filled square 75 pixels wide
 };

@@ -74,12 +74,12 @@ void exampleRuns(Part& part, const SweepFilter& only, std::uint64_t passesPerCel
                         continue;
                     MazeWorkDir dir;
                     const CostedMaze maze = exampleMaze(example.item, wall, pipe, seed, passesPerCell);
-                    const MazeKind& kind = mazeKinds[kindIndex(maze.out.state.mazekind)];
-                    if (!maze.out.kindChosen || !(only.kind.empty() || only.kind == kind.name)) continue;
-                    part.kinds[kindIndex(maze.out.state.mazekind)].add(
-                        std::string(example.name) + " " + kind.name + " wall " + std::to_string(wall) + " grid " +
-                            std::to_string(pipe ? 2 * wall : wall) + " seed " + std::to_string(seed),
-                        maze);
+                    const std::size_t k = kindIndex(maze.out.state.mazekind);
+                    if (!maze.out.kindChosen || !(only.kind.empty() || only.kind == mazeKinds[k].name)) continue;
+                    part.kinds[k].add(std::string(example.name) + " " + mazeKinds[k].name + " wall " +
+                                          std::to_string(wall) + " grid " + std::to_string(pipe ? 2 * wall : wall) +
+                                          " seed " + std::to_string(seed),
+                                      maze);
                 }
 }
 

@@ -88,18 +88,17 @@ TEST(ThinStrokeMaking, ASmallDrawingInALargeWindowCostsWhatTheDrawingDoes) {
 // The shape of the seeded drawings, read back from their cells: a drawing that
 // lost its loops, its joins or its place would measure nothing.
 struct Shape {
-    long pieces = 0;  // 4-connected
-    long links = 0;   // pairs of neighbouring cells
-    long neighbours[5] = {};  // cells by their count of open neighbours
-    long left, top, right, bottom;
-    long loops() const { return links - static_cast<long>(cellCount) + pieces; }  // independent cycles
     std::size_t cellCount = 0;
+    long pieces = 0;          // 4-connected
+    long links = 0;           // pairs of neighbouring cells
+    long neighbours[5] = {};  // cells by their count of open neighbours
+    long left = 1L << 30, top = 1L << 30, right = -1, bottom = -1;
+    long loops() const { return links - static_cast<long>(cellCount) + pieces; }  // independent cycles
 };
 
 Shape shapeOf(const std::set<DrawingCell>& cells) {
-    Shape s{};
+    Shape s;
     s.cellCount = cells.size();
-    s.left = s.top = 1L << 30, s.right = s.bottom = -1;
     for (const DrawingCell& c : cells) {
         int n = 0;
         for (const DrawingCell& d : {DrawingCell{c.first + 1, c.second}, DrawingCell{c.first - 1, c.second},

@@ -1,36 +1,14 @@
 #include "support/thin_stroke_pictures.h"
 
-#include <random>
 #include <vector>
 
 #include "support/corridor_picture.h"
+#include "support/lattice_units.h"
+#include "support/looped_strokes.h"
 
 namespace tarnwick::test {
 
 namespace {
-
-struct Unit {
-    long i = 0, j = 0;
-    Unit operator+(Unit o) const { return {i + o.i, j + o.j}; }
-    Unit operator-(Unit o) const { return {i - o.i, j - o.j}; }
-    Unit operator*(long k) const { return {i * k, j * k}; }
-    bool operator==(const Unit&) const = default;
-};
-constexpr Unit headings[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};  // each a right turn from the one before
-Unit rightOf(Unit d) { return {-d.j, d.i}; }
-Unit leftOf(Unit d) { return {d.j, -d.i}; }
-
-// The engine's own output only: the library's distributions differ between
-// implementations, and a drawing must be the same wherever it is made.
-class Dice {
-public:
-    explicit Dice(std::uint64_t seed) : engine_(seed) {}
-    long below(long n) { return static_cast<long>(engine_() % static_cast<std::uint64_t>(n)); }
-    bool oneIn(long n) { return below(n) == 0; }
-
-private:
-    std::mt19937_64 engine_;
-};
 
 class Pen {
 public:
@@ -102,7 +80,7 @@ void stroke(Pen& pen, Dice& dice, Unit from, Unit d, std::vector<Unit>& drawn) {
 
 // Strokes that set off from the ones before until about a quarter of the
 // units are drawn, so the drawing hangs together like a written line.
-void handwriting(UnitLattice& lattice, Dice& dice) {
+void windingStrokes(UnitLattice& lattice, Dice& dice) {
     Pen pen(lattice);
     const Unit first{dice.below(lattice.across()), dice.below(lattice.down())};
     lattice.open(first.i, first.j);
@@ -163,6 +141,8 @@ const char* thinStrokeName(ThinStroke drawing) {
         case ThinStroke::Spiral: return "spiral";
         case ThinStroke::Corridors: return "corridors";
         case ThinStroke::CorridorIntoBlock: return "corridor-into-block";
+        case ThinStroke::Handwriting: return "handwriting";
+        case ThinStroke::Rings: return "rings";
     }
     return "";
 }
@@ -173,7 +153,9 @@ CellPicture thinStrokePicture(ThinStroke drawing, int width, int height, std::ui
     Dice dice(seed);
     switch (drawing) {
         case ThinStroke::Maze: mazeTree(lattice, dice); break;
-        case ThinStroke::Strokes: handwriting(lattice, dice); break;
+        case ThinStroke::Strokes: windingStrokes(lattice, dice); break;
+        case ThinStroke::Handwriting: handwrittenRows(lattice, dice); break;
+        case ThinStroke::Rings: joinedRings(lattice, dice); break;
         case ThinStroke::Spiral: spiral(lattice); break;
         case ThinStroke::CorridorIntoBlock: corridorIntoBlock(lattice); break;
         case ThinStroke::Corridors: break;

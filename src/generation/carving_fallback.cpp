@@ -101,9 +101,8 @@ void Form57::walkcarvingcheck() {
 }
 
 // The stretch may last a few passes for each step of the way to the nearest
-// cell the scan waits on, plus the credit earlier carves put by; then the
-// guide takes the walker there. In the sweep's runs a carved cell costs at
-// most about 100 passes to placing, in every kind and window size.
+// cell the scan waits on, plus the credit earlier carves put by, up to a share
+// that follows that way too; then the guide takes the walker there.
 void Form57::walkstretchcheck() {
     if (++passeswithoutcarving < stretchlookpasses) return;
     if (passeswithoutcarving == stretchlookpasses) {
@@ -113,7 +112,8 @@ void Form57::walkstretchcheck() {
                                                        : walkerguide.path.size() - 1;
         stretchallowance = stretchlookpasses + stretchpassesperstep * steps;
     }
-    if (passeswithoutcarving < stretchallowance + wandercredit) return;
+    if (passeswithoutcarving < stretchallowance + std::min(wandercredit, wandercreditperallowance * stretchallowance))
+        return;
     ++passespastfallback;
     if (nocarvablecellnear) return giveupscancell();
     // Random steering the user chose is left as it is: the guide steers it.

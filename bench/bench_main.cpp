@@ -1,9 +1,12 @@
 // tarnwick-bench [CASE...]: passes per second of the program's loops on each
 // platform. With no names every case runs but the long ones, which run by name.
+// tarnwick-bench sweep FLAGS...: some of the sweep's runs (see sweepUsage).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "finish_search.h"
@@ -57,8 +60,8 @@ const Case cases[] = {
     {"property", 2'000'000, bench::propertyRate, true, "mazes/s"},
     {"fuzz", 4'000'000, bench::fuzzRate, true, "mazefiles/s"},
     // The passes are the bound a lattice cell of each stage.
-    {"sweep", 16'384, bench::sweepFaults, true,
-     "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells left clean)"},
+    {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
+     "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean)"},
     {"goals", 20'000'000, bench::goalsTable, true, "s (window, 1920x1080 regular make + solve)"},
     {"peak-memory/window/1280x1024", 20'000'000,
      [](std::uint64_t budget) { return bench::peakMemoryOfMakeAndSolve(true, 1280, 1024, budget); }, true, "MB"},
@@ -82,6 +85,18 @@ const Case cases[] = {
      "s"},
 };
 
+void usage(std::FILE* to) {
+    std::fprintf(to, "usage: tarnwick-bench [CASE...]\n  CASE:");
+    for (const Case& c : cases) std::fprintf(to, " %s", c.name.data());
+    std::fprintf(to, "\n%s", bench::sweepUsage);
+}
+
+void report(const Case& c, double rate) {
+    std::printf("%-28s %12.2f %s  (%llu passes)\n", c.name.data(), rate, c.unit,
+                static_cast<unsigned long long>(c.passes));
+    std::fflush(stdout);
+}
+
 bool chosen(const Case& c, int argc, char** argv) {
     if (argc < 2) return !c.byNameOnly;
     for (int i = 1; i < argc; ++i)
@@ -93,19 +108,32 @@ bool chosen(const Case& c, int argc, char** argv) {
 
 int main(int argc, char** argv) {
     tarnwick::mapLargeBlocksAlone();  // as the program does
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        usage(stdout);
+        return 0;
+    }
+    if (argc > 2 && std::string_view(argv[1]) == "sweep" && argv[2][0] == '-') {
+        std::string message;
+        const std::optional<bench::SweepFilter> only = bench::readSweepFilter(argc - 2, argv + 2, message);
+        if (!only) {
+            std::fprintf(stderr, "tarnwick-bench: %s\n", message.c_str());
+            usage(stderr);
+            return 2;
+        }
+        const Case& sweep =
+            *std::find_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.name == "sweep"; });
+        report(sweep, bench::sweepFaults(sweep.passes, *only));
+        return 0;
+    }
     for (int i = 1; i < argc; ++i) {
         const auto named = [&](const Case& c) { return c.name == argv[i]; };
         if (std::none_of(std::begin(cases), std::end(cases), named)) {
             std::fprintf(stderr, "tarnwick-bench: no case %s\n", argv[i]);
+            usage(stderr);
             return 2;
         }
     }
-    for (const Case& c : cases) {
-        if (!chosen(c, argc, argv)) continue;
-        const double rate = c.rate(c.passes);
-        std::printf("%-28s %12.2f %s  (%llu passes)\n", c.name.data(), rate, c.unit,
-                    static_cast<unsigned long long>(c.passes));
-        std::fflush(stdout);
-    }
+    for (const Case& c : cases)
+        if (chosen(c, argc, argv)) report(c, c.rate(c.passes));
     return 0;
 }

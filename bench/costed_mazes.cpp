@@ -1,6 +1,7 @@
 #include "costed_mazes.h"
 
 #include <utility>
+#include <vector>
 
 #include "bench_mazes.h"
 #include "platform/picture_files.h"
@@ -9,9 +10,18 @@ namespace tarnwick::bench {
 
 namespace {
 
-CostedMaze costed(test::SolvedMaze out) {
-    CostedMaze maze{std::move(out)};
-    if (maze.out.made) maze.carved = test::carvedGridCells(maze.out.state, maze.out.madePicture);
+// Costs the maze and reads back what it left clean of `drawing` (unset: of the drawing it shows).
+CostedMaze costed(test::SolvedMaze out, const test::CellPicture* drawing) {
+    CostedMaze maze;
+    maze.out = std::move(out);
+    if (!maze.out.made) return maze;
+    const State& s = maze.out.state;
+    maze.carved = test::carvedGridCells(s, maze.out.madePicture);
+    const std::vector<test::DrawingCell> clean =
+        test::reachedUncarved(drawing != nullptr ? *drawing : drawnCells(s, maze.out.madePicture), s,
+                              maze.out.madePicture);
+    maze.reachedClean = static_cast<long>(clean.size());
+    maze.clean = cleanPieces(clean, s);
     return maze;
 }
 
@@ -28,27 +38,29 @@ CostedMaze exampleMaze(const char* item, long wall, std::optional<bool> pipe, st
     recipe.computerSolves = true;
     recipe.pipeKind = pipe;
     recipe.passesPerCell = passesPerCell;
-    return costed(test::makeAndSolve(recipe, passesAside));
+    return costed(test::makeAndSolve(recipe, passesAside), nullptr);
 }
 
-CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,
-                          std::uint64_t passesPerCell) {
-    constexpr int wall = 5;
+CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
+                     std::uint64_t passesPerCell) {
+    const int width = drawing.picture.width, height = drawing.picture.height;
     MazeWorkDir dir(width, height);
-    const test::CellPicture thin = test::thinStrokePicture(drawing, width, height, seed, wall, kind.stride);
-    savePictureFile(thin.picture, "thin.bmp");
+    savePictureFile(drawing.picture, "thin.bmp");
     test::MazeRecipe recipe;
     recipe.mazekind = kind.mazekind;
-    recipe.wall = wall;
+    recipe.wall = thinStrokeWall;
     recipe.seed = seed;
     recipe.picture = "thin";
     recipe.width = width, recipe.height = height;
     recipe.computerSolves = true;
     recipe.passesPerCell = passesPerCell;
-    CostedMaze maze = costed(test::makeAndSolve(recipe, passesAside));
-    if (maze.out.made)
-        maze.reachedClean = static_cast<long>(test::reachedUncarved(thin, maze.out.state, maze.out.madePicture).size());
-    return maze;
+    return costed(test::makeAndSolve(recipe, passesAside), &drawing);
+}
+
+CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,
+                          std::uint64_t passesPerCell) {
+    return drawnMaze(test::thinStrokePicture(drawing, width, height, seed, thinStrokeWall, kind.stride), kind, seed,
+                     passesPerCell);
 }
 
 std::string describe(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "clean_pieces.h"
 #include "solving/maze_property.h"
 #include "support/thin_stroke_pictures.h"
 
@@ -27,24 +28,32 @@ inline constexpr long fewestCellsCosted = 100;
 struct CostedMaze {
     test::SolvedMaze out;
     long carved = 0;        // cells of the maze's own grid showing a passage colour as making ended
-    long reachedClean = 0;  // drawing cells a walk reaches that making left clean (thin strokes only)
+    long reachedClean = 0;  // drawing cells a walk reaches that making left clean
+    CleanPieces clean;      // the same in pieces
     // Passes to placing for each cell carved, or 0 when the maze carved too few to tell.
     double passesPerCarvedCell() const {
         return carved >= fewestCellsCosted ? static_cast<double>(out.makingPasses) / static_cast<double>(carved) : 0;
     }
 };
 
+// The wall size the thin-stroke drawings are drawn and made at.
+inline constexpr int thinStrokeWall = 5;
+
 // Makes and solves a maze of the kind on the thin-stroke drawing at wall size 5
 // in a window of the size given, in a fresh working directory; each stage
 // bounded by passesAside and `passesPerCell` a lattice cell.
 CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,
                           std::uint64_t passesPerCell);
+// The same on a drawing at that wall size and the kind's stride, in a window of its picture's size.
+CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
+                     std::uint64_t passesPerCell);
 std::string describe(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed);
 
 // Makes and solves a maze on an example drawing with its settings at the wall
 // size entered, headless at 800 by 600, in the current working directory (see
-// MazeWorkDir). `pipe` switches to or from the 3d-pipe kind where the example
-// offers it; unset keeps its own.
+// MazeWorkDir); its clean cells are read back from the made maze (drawnCells).
+// `pipe` switches to or from the 3d-pipe kind where the example offers it;
+// unset keeps its own.
 CostedMaze exampleMaze(const char* item, long wall, std::optional<bool> pipe, std::uint64_t seed,
                        std::uint64_t passesPerCell);
 

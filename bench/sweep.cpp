@@ -1,165 +1,158 @@
 #include "sweep.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "bench_mazes.h"
-#include "core/colours.h"
 #include "costed_mazes.h"
+#include "support/placed_pictures.h"
+#include "sweep_tally.h"
 
 namespace tarnwick::bench {
 
 namespace {
 
-struct Run {
-    const ExampleDrawing* example;
-    long wall = 10;
-    bool pipe = false;  // grid step twice the wall size
+struct Window {
+    int width, height;
+};
+constexpr Window windows[] = {{800, 600}, {1280, 1024}, {1920, 1080}};
+constexpr Window exampleWindow{800, 600};
+
+// What one run is, as the filter sees it.
+struct Pick {
+    const char* drawing;
+    const char* kind = nullptr;  // unset: an example's, told once made
+    const char* place = nullptr;
+    Window window = exampleWindow;
     std::uint64_t seed = 1;
+    long wall = thinStrokeWall;
 };
 
-std::uint32_t pictureHash(const Picture& picture) {
-    std::uint32_t h = 2166136261u;
-    for (const std::uint32_t colour : picture.pixels) h = (h ^ colour) * 16777619u;
-    return h;
+bool picks(const SweepFilter& f, const Pick& p) {
+    return (f.drawing.empty() || f.drawing == p.drawing) && (f.kind.empty() || p.kind == nullptr || f.kind == p.kind) &&
+           (f.place.empty() || (p.place != nullptr && f.place == p.place)) &&
+           (f.width == 0 || (f.width == p.window.width && f.height == p.window.height)) &&
+           (f.seed == 0 || f.seed == p.seed) && (f.wall == 0 || f.wall == p.wall);
 }
 
-std::string describe(const Run& run) {
-    return std::string(run.example->name) + " wall " + std::to_string(run.wall) + " grid " +
-           std::to_string(run.pipe ? 2 * run.wall : run.wall) + " seed " + std::to_string(run.seed);
+std::string windowName(Window w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
+
+std::size_t kindIndex(long mazekind) {
+    for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
+        if (mazeKinds[k].mazekind == mazekind) return k;
+    return 0;
 }
 
-// A solve that ends at once: start and finish share one cell, or making left
-// no pixel of a passage colour.
-bool solvedOnNothing(const test::SolvedMaze& out) {
-    if (!out.solved) return false;
-    const State& s = out.state;
-    if (s.startx1 == s.finishx1 && s.starty1 == s.finishy1) return true;
-    return std::none_of(out.madePicture.pixels.begin(), out.madePicture.pixels.end(),
-                        [&s](std::uint32_t colour) { return isPassageColour(s, colour); });
-}
-
-struct Largest {
-    double perCell = 0;
-    std::string run;
-    void add(std::uint64_t passes, std::uint64_t cells, const std::string& name) {
-        const double p = cells > 0 ? static_cast<double>(passes) / static_cast<double>(cells) : 0;
-        if (p > perCell) perCell = p, run = name;
+// The tallies of one part of the sweep, one a kind.
+struct Part {
+    std::vector<Tally> kinds;
+    // The examples' clean cells are shown only: they tell what a sound make leaves.
+    Part(const std::string& what, bool examples) {
+        for (const MazeKind& k : mazeKinds)
+            kinds.emplace_back(what + " " + k.name, examples          ? CleanRule::Shown
+                                                    : k.mazekind == 0 ? CleanRule::AnyCell
+                                                                      : CleanRule::LargePiece);
+    }
+    long runs() const {
+        long n = 0;
+        for (const Tally& t : kinds) n += t.runs();
+        return n;
     }
 };
 
-// The goal for making: no more passes to placing than this for each cell the maze carves.
-constexpr double mostPassesPerCarvedCell = 150;
-
-struct Tally {
-    // Only a regular maze carves every cell a walk reaches: a 3d walker may jump
-    // over a clean cell or leave it as a wall between two passages.
-    bool cleanIsFault = false;
-    long runs = 0, stalls = 0, solved = 0, stopped = 0, lastResorts = 0, onNothing = 0, noRoom = 0;
-    long overCost = 0, reachedClean = 0;
-    Largest making, solving, pastFallback, carvedCost;
-
-    void add(const std::string& name, const CostedMaze& maze) {
-        const test::SolvedMaze& out = maze.out;
-        ++runs;
-        const char* end = out.noRoom    ? "no room for a maze"
-                          : !out.made   ? "STALL in making"
-                          : out.solved  ? "solved"
-                          : out.stopped ? "solve stopped"
-                                        : "STALL in solving";
-        if (!out.noRoom && (!out.made || (!out.solved && !out.stopped))) ++stalls;
-        noRoom += out.noRoom ? 1 : 0;
-        solved += out.solved ? 1 : 0;
-        stopped += out.stopped ? 1 : 0;
-        lastResorts += out.carvingGivenUp ? 1 : 0;
-        const bool nothing = solvedOnNothing(out);
-        onNothing += nothing ? 1 : 0;
-        making.add(out.makingPasses, out.cells, name);
-        solving.add(out.solvingPasses, out.cells, name);
-        pastFallback.add(out.passesPastFallback, out.cells, name);
-        const double cost = maze.passesPerCarvedCell();
-        if (cost > carvedCost.perCell) carvedCost.perCell = cost, carvedCost.run = name;
-        const bool over = cost > mostPassesPerCarvedCell;
-        overCost += over ? 1 : 0;
-        reachedClean += maze.reachedClean;
-        std::printf("sweep %-44s %6llu cells  making %10llu  solving %10llu  carved %6ld  %7.1f a carved cell  "
-                    "picture %08x  %s%s%s%s%s\n",
-                    name.c_str(), static_cast<unsigned long long>(out.cells),
-                    static_cast<unsigned long long>(out.makingPasses),
-                    static_cast<unsigned long long>(out.solvingPasses), maze.carved, cost,
-                    out.made ? pictureHash(out.madePicture) : 0u, end,
-                    out.carvingGivenUp ? " (making gave up clean cells)" : "",
-                    nothing ? " (solved with nothing carved)" : "", over ? " (OVER the cost a carved cell)" : "",
-                    maze.reachedClean > 0 ? (" (" + std::to_string(maze.reachedClean) + " cells a walk reaches left " +
-                                             (cleanIsFault ? "CLEAN)" : "clean)")).c_str()
-                                          : "");
-        std::fflush(stdout);
-    }
-
-    void print(const std::string& what) const {
-        std::printf("sweep %s: %ld runs, %ld stalls, %ld solved, %ld solves stopped, %ld makes that gave up clean cells"
-                    " (the guide or the last resort), %ld solved with nothing carved, %ld told there is no room\n",
-                    what.c_str(), runs, stalls, solved, stopped, lastResorts, onNothing, noRoom);
-        std::printf("sweep %s: largest passes a cell: making %.1f (%s), solving %.1f (%s), past the carving fallback "
-                    "%.1f%s%s\n",
-                    what.c_str(), making.perCell, making.run.c_str(), solving.perCell, solving.run.c_str(),
-                    pastFallback.perCell, pastFallback.run.empty() ? "" : " ",
-                    pastFallback.run.empty() ? "" : ("(" + pastFallback.run + ")").c_str());
-        std::printf("sweep %s: largest passes to placing a carved cell %.1f (%s), %ld runs over %.0f, %ld cells a walk "
-                    "reaches left clean%s\n",
-                    what.c_str(), carvedCost.perCell, carvedCost.run.c_str(), overCost, mostPassesPerCarvedCell,
-                    reachedClean, cleanIsFault ? "" : " (a 3d maze may leave them)");
-        std::fflush(stdout);
-    }
-
-    long faults() const { return stalls + overCost + lastResorts + onNothing + (cleanIsFault ? reachedClean : 0); }
-};
-
-// The thin-stroke drawings at wall size 5 in each kind, three seeds at each size.
-void thinStrokeRuns(Tally (&tallies)[std::size(mazeKinds)], std::uint64_t passesPerCell) {
-    const struct {
-        int width, height;
-    } sizes[] = {{800, 600}, {1280, 1024}, {1920, 1080}};
-    for (const auto& size : sizes)
-        for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
-            for (const test::ThinStroke drawing : test::thinStrokes)
-                for (std::uint64_t seed : {1, 2, 3})
-                    tallies[k].add(describe(drawing, mazeKinds[k], size.width, size.height, seed),
-                                   thinStrokeMaze(drawing, mazeKinds[k], size.width, size.height, seed, passesPerCell));
-}
-
-}  // namespace
-
-double sweepFaults(std::uint64_t passesPerCell) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
-    Tally examples, thin[std::size(mazeKinds)];
-    for (std::size_t k = 0; k < std::size(mazeKinds); ++k) thin[k].cleanIsFault = mazeKinds[k].mazekind == 0;
+void exampleRuns(Part& part, const SweepFilter& only, std::uint64_t passesPerCell) {
     for (const ExampleDrawing& example : exampleDrawings)
         for (long wall = 5; wall <= 50; ++wall)
             for (bool pipe : {false, true})
                 for (std::uint64_t seed : {1, 2}) {
-                    const Run run{&example, wall, pipe, seed};
+                    // Without the switch the example keeps its own kind, regular or 3d: told once made.
+                    if (!picks(only, {example.name, nullptr, nullptr, exampleWindow, seed, wall}) ||
+                        (!only.kind.empty() && (only.kind == "3d-pipe") != pipe))
+                        continue;
                     MazeWorkDir dir;
-                    const CostedMaze maze =
-                        exampleMaze(example.item, wall, pipe, seed, passesPerCell);
-                    if (maze.out.kindChosen) examples.add(describe(run), maze);
+                    const CostedMaze maze = exampleMaze(example.item, wall, pipe, seed, passesPerCell);
+                    const std::size_t k = kindIndex(maze.out.state.mazekind);
+                    if (!maze.out.kindChosen || !(only.kind.empty() || only.kind == mazeKinds[k].name)) continue;
+                    part.kinds[k].add(std::string(example.name) + " " + mazeKinds[k].name + " wall " +
+                                          std::to_string(wall) + " grid " + std::to_string(pipe ? 2 * wall : wall) +
+                                          " seed " + std::to_string(seed),
+                                      maze);
                 }
-    const Clock::time_point examplesEnd = Clock::now();
-    thinStrokeRuns(thin, passesPerCell);
+}
+
+// The thin-stroke or looped drawings at wall size 5 in each kind, three seeds at each size.
+template <std::size_t n>
+void strokeRuns(Part& part, const test::ThinStroke (&drawings)[n], const SweepFilter& only,
+                std::uint64_t passesPerCell) {
+    for (const Window w : windows)
+        for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
+            for (const test::ThinStroke drawing : drawings)
+                for (std::uint64_t seed : {1, 2, 3})
+                    if (picks(only, {test::thinStrokeName(drawing), mazeKinds[k].name, nullptr, w, seed}))
+                        part.kinds[k].add(describe(drawing, mazeKinds[k], w.width, w.height, seed),
+                                          thinStrokeMaze(drawing, mazeKinds[k], w.width, w.height, seed,
+                                                         passesPerCell));
+}
+
+// Each small drawing in each corner and the middle of each window, in each kind.
+void smallRuns(Part& part, const SweepFilter& only, std::uint64_t passesPerCell) {
+    constexpr std::uint64_t seed = 1;
+    for (const Window w : windows)
+        for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
+            for (const test::SmallDrawing drawing : test::smallDrawings)
+                for (const test::Placement where : test::placements) {
+                    const char* name = test::smallDrawingName(drawing);
+                    if (!picks(only, {name, mazeKinds[k].name, test::placementName(where), w, seed})) continue;
+                    const test::CellPicture picture = test::smallPicture(drawing, where, w.width, w.height, seed,
+                                                                         thinStrokeWall, mazeKinds[k].stride);
+                    part.kinds[k].add(std::string(name) + " " + test::placementName(where) + " " + mazeKinds[k].name +
+                                          " " + windowName(w),
+                                      drawnMaze(picture, mazeKinds[k], seed, passesPerCell));
+                }
+}
+
+}  // namespace
+
+double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
+    using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double>(b - a).count();
     };
-    examples.print("examples");
-    long faults = examples.faults();
-    for (std::size_t k = 0; k < std::size(mazeKinds); ++k) {
-        thin[k].print(std::string("thin strokes ") + mazeKinds[k].name);
-        faults += thin[k].faults();
+    Part examples("examples", true), thin("thin strokes", false), looped("looped strokes", false),
+        small("small drawings", false);
+    struct Section {
+        const char* name;
+        Part* part;
+        std::function<void()> run;
+        double seconds = 0;
+    } parts[] = {
+        {"examples", &examples, [&] { exampleRuns(examples, only, passesPerCell); }},
+        {"thin strokes", &thin, [&] { strokeRuns(thin, test::thinStrokes, only, passesPerCell); }},
+        {"looped strokes", &looped, [&] { strokeRuns(looped, test::loopedStrokes, only, passesPerCell); }},
+        {"small drawings", &small, [&] { smallRuns(small, only, passesPerCell); }},
+    };
+    for (Section& p : parts) {
+        const Clock::time_point start = Clock::now();
+        p.run();
+        p.seconds = seconds(start, Clock::now());
     }
-    std::printf("sweep: examples %.0f s, thin strokes %.0f s\n", seconds(start, examplesEnd),
-                seconds(examplesEnd, Clock::now()));
+    long faults = 0, runs = 0;
+    std::string times;
+    for (const Section& p : parts) {
+        for (const Tally& t : p.part->kinds)
+            if (t.runs() > 0) {
+                t.print();
+                faults += t.faults();
+            }
+        runs += p.part->runs();
+        if (p.part->runs() > 0) times += std::string(times.empty() ? "" : ", ") + p.name + " " +
+                                         std::to_string(static_cast<long>(p.seconds + 0.5)) + " s";
+    }
+    if (runs == 0) std::printf("sweep: no run matches\n");
+    else std::printf("sweep: %s\n", times.c_str());
     return static_cast<double>(faults);
 }
 

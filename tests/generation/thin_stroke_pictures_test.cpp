@@ -12,7 +12,6 @@
 #include "platform/picture_files.h"
 #include "support/headless_program.h"
 #include "support/placed_pictures.h"
-#include "support/placed_pictures.h"
 #include "support/thin_stroke_pictures.h"
 
 namespace tarnwick::test {
@@ -82,6 +81,158 @@ TEST(ThinStrokeMaking, ASmallDrawingInALargeWindowCostsWhatTheDrawingDoesWhereve
             SCOPED_TRACE(std::string(k.kind) + " " + placementName(where));
             checkMaking(k, smallPicture(SmallDrawing::Maze, where, 1920, 1080, 1, wall, k.stride), 1);
         }
+}
+
+// The shape of the seeded drawings, read back from their cells: a drawing that
+// lost its loops, its joins or its place would measure nothing.
+struct Shape {
+    std::size_t cellCount = 0;
+    long pieces = 0;          // 4-connected
+    long links = 0;           // pairs of neighbouring cells
+    long neighbours[5] = {};  // cells by their count of open neighbours
+    long left = 1L << 30, top = 1L << 30, right = -1, bottom = -1;
+    long loops() const { return links - static_cast<long>(cellCount) + pieces; }  // independent cycles
+};
+
+Shape shapeOf(const std::set<DrawingCell>& cells) {
+    Shape s;
+    s.cellCount = cells.size();
+    for (const DrawingCell& c : cells) {
+        int n = 0;
+        for (const DrawingCell& d : {DrawingCell{c.first + 1, c.second}, DrawingCell{c.first - 1, c.second},
+                                     DrawingCell{c.first, c.second + 1}, DrawingCell{c.first, c.second - 1}})
+            n += cells.count(d) != 0 ? 1 : 0;
+        ++s.neighbours[n];
+        s.links += n;
+        s.left = std::min(s.left, c.first), s.right = std::max(s.right, c.first);
+        s.top = std::min(s.top, c.second), s.bottom = std::max(s.bottom, c.second);
+    }
+    s.links /= 2;
+    std::set<DrawingCell> left = cells;
+    while (!left.empty()) {
+        ++s.pieces;
+        const DrawingCell any = *left.begin();
+        for (const DrawingCell& c : reachedFrom(cells, any, {-1, -1})) left.erase(c);
+    }
+    return s;
+}
+
+// Open unit blocks two by two: strokes drawn with a pen two units wide.
+long twoWideBlocks(const std::set<DrawingCell>& cells, int stride) {
+    const auto open = [&](long i, long j) { return cells.count({i * stride, j * stride}) != 0; };
+    long blocks = 0;
+    for (const auto& [x, y] : cells)
+        if (x % stride == 0 && y % stride == 0) {
+            const long i = x / stride, j = y / stride;
+            blocks += open(i + 1, j) && open(i, j + 1) && open(i + 1, j + 1) ? 1 : 0;
+        }
+    return blocks;
+}
+
+struct Window {
+    int width, height;
+};
+constexpr Window windows[] = {{800, 600}, {1280, 1024}, {1920, 1080}};
+
+TEST(ThinStrokePictures, HandwritingIsRowsOfLoopsThePenJoinsFillingTheWindow) {
+    for (const Window w : windows)
+        for (const int stride : {1, 2})
+            for (const std::uint64_t seed : {1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " stride " +
+                             std::to_string(stride) + " seed " + std::to_string(seed));
+                const UnitLattice lattice(w.width, w.height, wall, stride);
+                const CellPicture drawing = thinStrokePicture(ThinStroke::Handwriting, w.width, w.height, seed,
+                                                              wall, stride);
+                const Shape s = shapeOf(drawing.cells);
+                EXPECT_EQ(s.pieces, 1);
+                EXPECT_GE(s.loops(), 20);
+                const long lastI = (lattice.across() - 1) * stride, lastJ = (lattice.down() - 1) * stride;
+                EXPECT_EQ(s.left, 0);
+                EXPECT_EQ(s.right, lastI);
+                EXPECT_EQ(s.top, 0);
+                EXPECT_GE(s.bottom, lastJ * 2 / 3);
+                // The top row is written one unit wide, the rest in turn two and one:
+                // the first line of the drawing that only the joins cross ends it.
+                std::set<DrawingCell> firstRow, secondRow;
+                long firstGap = -1;
+                bool written = false;
+                for (long y = 0; y <= s.bottom && firstGap < 0; ++y) {
+                    long across = 0;
+                    for (long x = 0; x <= lastI; ++x) across += drawing.cells.count({x, y}) != 0 ? 1 : 0;
+                    if (written && across <= 2) firstGap = y;
+                    written = written || across > 2;
+                }
+                ASSERT_GT(firstGap, 0);
+                for (const DrawingCell& c : drawing.cells)
+                    (c.second < firstGap ? firstRow : secondRow).insert(c);
+                EXPECT_EQ(twoWideBlocks(firstRow, stride), 0);
+                EXPECT_GT(twoWideBlocks(secondRow, stride), 100);
+            }
+}
+
+TEST(ThinStrokePictures, RingsAreClosedAndJoinedOnlyThroughOneUnitEach) {
+    for (const Window w : {Window{300, 200}, Window{800, 600}, Window{1920, 1080}})
+        for (const int stride : {1, 2})
+            for (const std::uint64_t seed : {1, 2, 3}) {
+                SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height) + " stride " +
+                             std::to_string(stride) + " seed " + std::to_string(seed));
+                const Shape s = shapeOf(thinStrokePicture(ThinStroke::Rings, w.width, w.height, seed, wall,
+                                                          stride).cells);
+                // Every cell on a loop; each join meets a ring at either end, giving
+                // the cells there a third neighbour (a fourth where two joins meet
+                // one cell), and closes no loop of its own.
+                EXPECT_EQ(s.pieces, 1);
+                EXPECT_EQ(s.neighbours[0] + s.neighbours[1], 0);
+                const long joinEnds = s.neighbours[3] + 2 * s.neighbours[4];
+                EXPECT_EQ(joinEnds % 2, 0);
+                const long rings = s.loops(), joins = joinEnds / 2;
+                EXPECT_EQ(joins, rings - 1);
+                EXPECT_GE(rings, w.width < 800 ? 4 : 10 / stride);
+            }
+}
+
+TEST(ThinStrokePictures, ASmallDrawingLandsWhereItIsAsked) {
+    for (const Window w : {Window{800, 600}, Window{1920, 1080}})
+        for (const int stride : {1, 2})
+            for (const SmallDrawing drawing : smallDrawings)
+                for (const Placement where : placements) {
+                    SCOPED_TRACE(std::string(smallDrawingName(drawing)) + " " + placementName(where) + " " +
+                                 std::to_string(w.width) + "x" + std::to_string(w.height) + " stride " +
+                                 std::to_string(stride));
+                    const UnitLattice lattice(w.width, w.height, wall, stride);
+                    const CellPicture picture = smallPicture(drawing, where, w.width, w.height, 7, wall, stride);
+                    const Shape s = shapeOf(picture.cells);
+                    EXPECT_EQ(s.pieces, 1);
+                    const long lastI = (lattice.across() - 1) * stride, lastJ = (lattice.down() - 1) * stride;
+                    const bool right = where == Placement::TopRight || where == Placement::BottomRight;
+                    const bool low = where == Placement::BottomLeft || where == Placement::BottomRight;
+                    if (where == Placement::Centre) {
+                        EXPECT_LE(std::abs(s.left + s.right - lastI), 2 * stride);
+                        EXPECT_LE(std::abs(s.top + s.bottom - lastJ), 2 * stride);
+                    } else {
+                        EXPECT_EQ(right ? s.right : s.left, right ? lastI : 0);
+                        EXPECT_EQ(low ? s.bottom : s.top, low ? lastJ : 0);
+                    }
+                    const long across = s.right - s.left + 1, down = s.bottom - s.top + 1;
+                    if (drawing == SmallDrawing::Maze) {
+                        // Ten nodes square, the links of their tree and the stub: every
+                        // corridor one unit wide, and the lowest cell a dead end.
+                        long onUnits = 0;
+                        for (const auto& [x, y] : picture.cells) onUnits += x % stride == 0 && y % stride == 0;
+                        EXPECT_EQ(onUnits, 200);
+                        EXPECT_EQ(std::count_if(picture.cells.begin(), picture.cells.end(),
+                                                [&](const DrawingCell& c) { return c.second == s.bottom; }),
+                                  1);
+                        EXPECT_EQ(s.loops(), 0);
+                        EXPECT_EQ(twoWideBlocks(picture.cells, stride), 0);
+                    } else {
+                        const long pixels = drawing == SmallDrawing::Square150 ? 150 : 75;
+                        EXPECT_EQ(across, down);
+                        EXPECT_GT(across * wall, pixels - stride * wall);
+                        EXPECT_LE(across * wall, pixels);
+                        EXPECT_EQ(static_cast<long>(s.cellCount), across * down);
+                    }
+                }
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "sweep.h"
+
+namespace tarnwick::bench {
+
+const char* const sweepUsage =
+    "tarnwick-bench sweep [--drawing NAME] [--kind regular|3d|3d-pipe] [--size WxH] [--seed N]\n"
+    "                     [--place top-left|top-right|bottom-left|bottom-right|centre] [--wall N]\n"
+    "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
+    "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
+    "  handwriting, rings) or a small drawing (small-maze, square-150, square-75; --place picks its place).\n"
+    "  --wall picks the examples' wall size (the other drawings are made at 5). Each run prints its passes\n"
+    "  to placing, cells carved, passes a carved cell, clean cells a walk reaches, largest clean piece, and\n"
+    "  whether it stalled or gave up.\n";
+
+std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
+    SweepFilter filter;
+    const auto number = [](const char* text, long& out) {
+        char* end = nullptr;
+        out = std::strtol(text, &end, 10);
+        return end != text && *end == '\0' && out > 0;
+    };
+    for (int i = 0; i < argc; i += 2) {
+        const std::string_view flag = argv[i];
+        if (i + 1 >= argc) {
+            message = "sweep: " + std::string(flag) + " needs a value";
+            return std::nullopt;
+        }
+        const char* value = argv[i + 1];
+        long n = 0;
+        bool good = true;
+        if (flag == "--drawing") {
+            filter.drawing = value;
+        } else if (flag == "--kind") {
+            filter.kind = value;
+        } else if (flag == "--place") {
+            filter.place = value;
+        } else if (flag == "--seed") {
+            good = number(value, n);
+            filter.seed = static_cast<std::uint64_t>(n);
+        } else if (flag == "--wall") {
+            good = number(value, n);
+            filter.wall = n;
+        } else if (flag == "--size") {
+            good = std::sscanf(value, "%dx%d", &filter.width, &filter.height) == 2 && filter.width > 0 &&
+                   filter.height > 0;
+        } else {
+            message = "sweep: no flag " + std::string(flag);
+            return std::nullopt;
+        }
+        if (!good) {
+            message = "sweep: " + std::string(flag) + (flag == "--size" ? " takes WxH" : " takes a positive number") +
+                      ", not " + value;
+            return std::nullopt;
+        }
+    }
+    return filter;
+}
+
+}  // namespace tarnwick::bench

@@ -46,6 +46,8 @@ void Form57::restartcarvingwatch() {
     walkerguide.givenupnow.clear();
     patterncarvedsides = 0;
     steeringfallbackused = false;
+    cutoffreopened.clear();
+    underpasscells.clear();
 }
 
 // Once the fallback has been needed, every carve sends the completion scan back

@@ -115,11 +115,6 @@ protected:
         CompletionScan::SetUp();
         form.mazekind = 2;
     }
-    // Carves the cells of a column or row and the grid lines between them.
-    void carveRun(LatticeCell from, LatticeCell to) {
-        const CellRect a = box(from), b = box(to);
-        form.canvas.fillBox(a.x1, a.y1, b.x2, b.y2, passage);
-    }
 };
 
 TEST_F(CompletionScan3d, NeedsACarvedNeighbour) { EXPECT_FALSE(restartsAt({2, 1})); }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/colours.h"
 #include "platform/picture_files.h"
@@ -32,13 +33,32 @@ std::string makeMazeOn(const std::string& kind) {
 
 // A 3d walker may jump over a clean cell or leave one as a wall between two
 // passages, so only a regular maze carves every cell a walk reaches; in every
-// kind nothing is given up.
+// kind nothing is given up. A 3d-maze leaves no more than a few cells to a
+// piece; what a 3d-pipe walker leaves is not measured here.
 struct Kind {
     const char* kind;
     int stride;
     bool carvesEveryCell;
+    bool fewCellsToACleanPiece;
 };
-constexpr Kind kinds[] = {{"regular 2-d mazes", 1, true}, {"3d-mazes", 1, false}, {"3d-pipe-mazes", 2, false}};
+constexpr Kind kinds[] = {
+    {"regular 2-d mazes", 1, true, true}, {"3d-mazes", 1, false, true}, {"3d-pipe-mazes", 2, false, false}};
+
+// A 3d maze leaves cells between its passages and one to break each loop, a
+// few to a piece; more is a stroke, a row or a ring left unmade.
+constexpr std::size_t mostCellsToACleanPiece = 12;
+
+std::size_t largestPiece(const std::vector<DrawingCell>& clean) {
+    const std::set<DrawingCell> cells(clean.begin(), clean.end());
+    std::set<DrawingCell> left = cells;
+    std::size_t largest = 0;
+    while (!left.empty()) {
+        const std::set<DrawingCell> piece = reachedFrom(cells, *left.begin(), {-1, -1});
+        for (const DrawingCell& c : piece) left.erase(c);
+        largest = std::max(largest, piece.size());
+    }
+    return largest;
+}
 
 // Makes the maze of `thin` in a window of its picture's size and checks it.
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
@@ -50,9 +70,12 @@ void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     ASSERT_EQ(program.runScript(makeMazeOn(k.kind)), "");
     const Form57& f = program.form;
     const Picture shown = f.windowpicture();
+    const std::vector<DrawingCell> clean = reachedUncarved(thin, f, shown);
     if (k.carvesEveryCell) {
-        for (const DrawingCell& c : reachedUncarved(thin, f, shown))
-            ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
+        for (const DrawingCell& c : clean) ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
+    }
+    if (k.fewCellsToACleanPiece) {
+        EXPECT_LE(largestPiece(clean), mostCellsToACleanPiece);
     }
     EXPECT_FALSE(f.carvinggivenup);
     for (const Form57::GivenUp g : f.walkerguide.givenup) ASSERT_EQ(g, Form57::GivenUp::No);

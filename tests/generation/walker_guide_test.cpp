@@ -7,15 +7,8 @@
 namespace tarnwick::test {
 namespace {
 
-constexpr long passage = 0xF0E001;
-
 class WalkerGuide3d : public MakingTest {
 protected:
-    // A run of passage cells along a row or column, open to each other.
-    void carveRun(LatticeCell from, LatticeCell to) {
-        const CellRect a = box(from), b = box(to);
-        form.canvas.fillBox(a.x1, a.y1, b.x2, b.y2, passage);
-    }
     long cellOf(LatticeCell c) { return form.walkerguidecell(box(c).x1, box(c).y1); }
 };
 

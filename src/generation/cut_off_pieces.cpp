@@ -90,7 +90,8 @@ void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
 // of such a piece is open to a step again. Each dead end is taken back at most
 // once a maze, so this ends; true when the walker has something to carve again.
 bool Form57::reopencutoffpieces() {
-    if (mazekind != 2) return false;
+    // The user's own dead ends stay as the user carved them.
+    if (mazekind != 2 || creationmode != 1) return false;
     walkercanreach(cellx1, celly1);
     const WalkerReach& r = walkerreach;
     if (!r.filtering) return false;

@@ -46,6 +46,8 @@ void Form57::restartcarvingwatch() {
     walkerguide.givenupnow.clear();
     patterncarvedsides = 0;
     steeringfallbackused = false;
+    cutoffreopened.clear();
+    underpasscells.clear();
 }
 
 // Once the fallback has been needed, every carve sends the completion scan back
@@ -85,6 +87,9 @@ bool Form57::readiesapassedcell() const {
 // stall.
 void Form57::walkcarvingcheck() {
     if (creationmode == -1 || panelopen != 0 || paused != 0) return;
+    // The reach is otherwise brought up to date only where the scan meets a
+    // clean cell, which for a drawing low in the window is late in the round.
+    walkercanreach(cellx1, celly1);
     if (walkerreach.filtering) return walkstretchcheck();
     // Random steering (the user's choice) is all the fallback would add, so
     // there only the last resort is left.
@@ -98,9 +103,8 @@ void Form57::walkcarvingcheck() {
 }
 
 // The stretch may last a few passes for each step of the way to the nearest
-// cell the scan waits on, plus the credit earlier carves put by; then the
-// guide takes the walker there. In the sweep's runs a carved cell costs at
-// most about 100 passes to placing, in every kind and window size.
+// cell the scan waits on, plus the credit earlier carves put by, up to a share
+// that follows that way too; then the guide takes the walker there.
 void Form57::walkstretchcheck() {
     if (++passeswithoutcarving < stretchlookpasses) return;
     if (passeswithoutcarving == stretchlookpasses) {
@@ -110,7 +114,8 @@ void Form57::walkstretchcheck() {
                                                        : walkerguide.path.size() - 1;
         stretchallowance = stretchlookpasses + stretchpassesperstep * steps;
     }
-    if (passeswithoutcarving < stretchallowance + wandercredit) return;
+    if (passeswithoutcarving < stretchallowance + std::min(wandercredit, wandercreditperallowance * stretchallowance))
+        return;
     ++passespastfallback;
     if (nocarvablecellnear) return giveupscancell();
     // Random steering the user chose is left as it is: the guide steers it.

@@ -1,6 +1,9 @@
 // The dig: a tunnel from the walker's cell straight on under the passages ahead
 // to the cell where it surfaces. Crossed passages are left as they are; long
 // underpasses get one-pixel marks at the ends of the boxes painted along them.
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/colours.h"
 #include "core/geometry.h"
 #include "shell/form57.h"
@@ -33,6 +36,7 @@ void Form57::mixcolorsahead(long k) {
 
 void Form57::digunderpass() {
     const long sx = sign(stepx), sy = sign(stepy);
+    const long fromx = cellx1, fromy = celly1;
     auto cellAhead = [this](long k) { return offsetCell(currentCell(*this), k * stepx, k * stepy); };
     auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
     // A free cell among the crossed passages becomes a closed box.
@@ -86,6 +90,10 @@ void Form57::digunderpass() {
     // so its box takes its own colour now rather than the cell's before it.
     paintcellbox(passagecolor);
     setPreviousCell(*this, currentCell(*this));
+    // The tunnel runs straight from the cell it left up to the landing's last
+    // cell, a dead end like any other.
+    const long cells = std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey);
+    for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
     walkcarved();
 }
 

@@ -115,7 +115,7 @@ Form57::WalkAt Form57::walkscan() {
     finishmaking();
     advancescan();
     skipscanoutofreach();
-    if (scany > areaheight && sweepmissedcell) {
+    if (scany > areaheight && (sweepmissedcell || reopencutoffpieces())) {
         scanreset();
     } else if (scany > areaheight) {
         programmode = 2;

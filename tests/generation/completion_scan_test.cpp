@@ -69,26 +69,34 @@ TEST_F(CompletionScan, PassesOverAPipeCellBehindUncleanMiddleCells) {
 }
 
 // A sweep takes a pass a position of the surface; where the drawing is a small
-// part of it and no cell to carve is left near the walker, the positions out of
-// its reach are passed over at once.
+// part of it, no cell to carve is left near the walker and a whole round would
+// cost more than a few passes for each cell carved so far, the positions out
+// of its reach are passed over at once.
 TEST_F(CompletionScan, ASweepWithoutACellToCarveEndsMaking) {
     const Drawing whole(15, std::string(19, '.')), small{"S.....", "......", "......", ".....F"};
     const struct {
         const Drawing* drawing;
         bool nothingNear;
+        long carved;  // by the walker so far
         long passes;
     } cases[] = {
-        {&whole, true, 20 * 16 - 1},  // every position from (1, 1) with step 10
-        {&small, true, 6 * 4},        // from (1, 1) to each cell of the drawing, and out
-        {&small, false, 20 * 16 - 1},  // the walker still at work
+        {&whole, true, 0, 20 * 16 - 1},   // every position from (1, 1) with step 10
+        {&small, true, 0, 6 * 4},         // from (1, 1) to each cell of the drawing, and out
+        {&small, false, 0, 20 * 16 - 1},  // the walker still at work
+        // A round of the 320 positions costs no more than 32 passes for each of
+        // the 10 cells carved: it is made whole, so a 3d walker that carves on
+        // where the scan does not wait is not cut short.
+        {&small, true, 10, 20 * 16 - 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.drawing->size()) + (c.nothingNear ? " rows, nothing near" : " rows"));
+        SCOPED_TRACE(std::to_string(c.drawing->size()) + (c.nothingNear ? " rows, nothing near, " : " rows, ") +
+                     std::to_string(c.carved) + " carved");
         paintDrawing(*c.drawing);
         form.picturedrawing = 1;
         form.walkerreach.stale = true;  // as a repainted picture makes it
         form.walkercanreach(1, 1);  // the reach up to date, as the guide's search leaves it
         form.nocarvablecellnear = c.nothingNear;
+        form.cellscarved = c.carved;
         for (long row = 0; row < static_cast<long>(c.drawing->size()); ++row)
             for (long col = 0; col < static_cast<long>((*c.drawing)[0].size()); ++col) carve({col, row});
         form.scanx = 1;
@@ -106,11 +114,6 @@ protected:
     void SetUp() override {
         CompletionScan::SetUp();
         form.mazekind = 2;
-    }
-    // Carves the cells of a column or row and the grid lines between them.
-    void carveRun(LatticeCell from, LatticeCell to) {
-        const CellRect a = box(from), b = box(to);
-        form.canvas.fillBox(a.x1, a.y1, b.x2, b.y2, passage);
     }
 };
 

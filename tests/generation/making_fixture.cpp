@@ -69,6 +69,11 @@ void MakingTest::paintDrawing(const Drawing& d, long w) {
 
 CellRect MakingTest::box(LatticeCell c) const { return cellBox(wall + c.col * wall, wall + c.row * wall, wall, wall); }
 
+void MakingTest::carveRun(LatticeCell from, LatticeCell to) {
+    const CellRect a = box(from), b = box(to);
+    form.canvas.fillBox(a.x1, a.y1, b.x2, b.y2, passageColourOf(1));
+}
+
 bool MakingTest::stillToCarve(LatticeCell c) {
     const CellRect b = box(c);
     form.scanx = b.x1;

@@ -36,6 +36,8 @@ protected:
     void standardColours();  // default classes, a passage colour of its own for each palette colour
     void paintDrawing(const Drawing& drawing, long wall = 10);
     CellRect box(LatticeCell cell) const;
+    // Paints a run of cells along a row or column as one passage, open from cell to cell.
+    void carveRun(LatticeCell from, LatticeCell to);
     long pixel(long x, long y) const { return form.canvas.point(x, y); }
 
     // Runs makemaze as the maze stage calls it; false when it was still making

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/colours.h"
 #include "platform/picture_files.h"
@@ -32,13 +33,32 @@ std::string makeMazeOn(const std::string& kind) {
 
 // A 3d walker may jump over a clean cell or leave one as a wall between two
 // passages, so only a regular maze carves every cell a walk reaches; in every
-// kind nothing is given up.
+// kind nothing is given up. A 3d-maze leaves no more than a few cells to a
+// piece; what a 3d-pipe walker leaves is not measured here.
 struct Kind {
     const char* kind;
     int stride;
     bool carvesEveryCell;
+    bool fewCellsToACleanPiece;
 };
-constexpr Kind kinds[] = {{"regular 2-d mazes", 1, true}, {"3d-mazes", 1, false}, {"3d-pipe-mazes", 2, false}};
+constexpr Kind kinds[] = {
+    {"regular 2-d mazes", 1, true, true}, {"3d-mazes", 1, false, true}, {"3d-pipe-mazes", 2, false, false}};
+
+// A 3d maze leaves cells between its passages and one to break each loop, a
+// few to a piece; more is a stroke, a row or a ring left unmade.
+constexpr std::size_t mostCellsToACleanPiece = 12;
+
+std::size_t largestPiece(const std::vector<DrawingCell>& clean) {
+    const std::set<DrawingCell> cells(clean.begin(), clean.end());
+    std::set<DrawingCell> left = cells;
+    std::size_t largest = 0;
+    while (!left.empty()) {
+        const std::set<DrawingCell> piece = reachedFrom(cells, *left.begin(), {-1, -1});
+        for (const DrawingCell& c : piece) left.erase(c);
+        largest = std::max(largest, piece.size());
+    }
+    return largest;
+}
 
 // Makes the maze of `thin` in a window of its picture's size and checks it.
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
@@ -50,9 +70,12 @@ void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     ASSERT_EQ(program.runScript(makeMazeOn(k.kind)), "");
     const Form57& f = program.form;
     const Picture shown = f.windowpicture();
+    const std::vector<DrawingCell> clean = reachedUncarved(thin, f, shown);
     if (k.carvesEveryCell) {
-        for (const DrawingCell& c : reachedUncarved(thin, f, shown))
-            ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
+        for (const DrawingCell& c : clean) ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
+    }
+    if (k.fewCellsToACleanPiece) {
+        EXPECT_LE(largestPiece(clean), mostCellsToACleanPiece);
     }
     EXPECT_FALSE(f.carvinggivenup);
     for (const Form57::GivenUp g : f.walkerguide.givenup) ASSERT_EQ(g, Form57::GivenUp::No);
@@ -71,18 +94,16 @@ TEST(ThinStrokeMaking, CarvesEveryCellAWalkReachesAtACostThatFollowsTheCells) {
             }
 }
 
-// A small drawing in the corner of a large window: the completion scan's
-// rounds over the window's empty rest must not cost more than the drawing.
-TEST(ThinStrokeMaking, ASmallDrawingInALargeWindowCostsWhatTheDrawingDoes) {
-    for (const Kind& k : kinds) {
-        SCOPED_TRACE(k.kind);
-        CellPicture thin = thinStrokePicture(ThinStroke::Maze, 200, 150, 1, wall, k.stride);
-        Picture large(1920, 1080, thin.picture.at(0, 0));
-        for (int y = 0; y < thin.picture.height; ++y)
-            for (int x = 0; x < thin.picture.width; ++x) large.at(x, y) = thin.picture.at(x, y);
-        thin.picture = large;
-        checkMaking(k, thin, 1);
-    }
+// A small drawing in a large window, in each corner and in the middle: the
+// completion scan's rounds over the window's empty rest, and the walker's
+// stretches without carving, must not cost more than the drawing does wherever
+// it sits.
+TEST(ThinStrokeMaking, ASmallDrawingInALargeWindowCostsWhatTheDrawingDoesWhereverItSits) {
+    for (const Kind& k : kinds)
+        for (const Placement where : placements) {
+            SCOPED_TRACE(std::string(k.kind) + " " + placementName(where));
+            checkMaking(k, smallPicture(SmallDrawing::Maze, where, 1920, 1080, 1, wall, k.stride), 1);
+        }
 }
 
 // The shape of the seeded drawings, read back from their cells: a drawing that

@@ -1,0 +1,119 @@
+// A 3d walker refuses a step that would close a loop or run alongside a
+// passage, so the clean cell such a refusal leaves can be the only way into a
+// stroke, a row or a ring, and making would end with all of it clean. There
+// the dead end beside that cell is taken back, painted as the drawing was: the
+// break moves onto it, where it cuts nothing off, and the walker carves on.
+#include <algorithm>
+#include <deque>
+
+#include "core/colours.h"
+#include "shell/form57.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr long sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+}  // namespace
+
+// The passage cell (i, j) of the reach's lattice opens to its neighbour at side
+// s when the grid line between them shows a passage colour.
+bool Form57::opensto(long i, long j, int s) const {
+    const WalkerReach& r = walkerreach;
+    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
+    const long x = sides[s][0] < 0 ? x1 - 1 : sides[s][0] > 0 ? x1 + far : x1;
+    const long y = sides[s][1] < 0 ? y1 - 1 : sides[s][1] > 0 ? y1 + far : y1;
+    return isPassageColour(*this, canvas.point(x, y));
+}
+
+// The clean cells joined to (i, j), up to `most` + 1 of them.
+long Form57::cleanpiece(long i, long j, long most) const {
+    const WalkerReach& r = walkerreach;
+    std::vector<long> seen{j * r.cols + i};
+    std::deque<long> todo{seen.front()};
+    while (!todo.empty() && static_cast<long>(seen.size()) <= most) {
+        const long c = todo.front();
+        todo.pop_front();
+        for (const auto& s : sides) {
+            const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
+            if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 1) continue;
+            if (std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+            seen.push_back(n);
+            todo.push_back(n);
+        }
+    }
+    return static_cast<long>(seen.size());
+}
+
+// A dead end that may be taken back: one opening, no square or the walker on
+// it, and no part of an underpass (a tunnel needs its mouth and its landing).
+bool Form57::takesback(long i, long j, int& opening) const {
+    const WalkerReach& r = walkerreach;
+    if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
+    if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
+    const long x = r.originx + i * r.step, y = r.originy + j * r.step;
+    const long kept[6][2] = {{startx1, starty1}, {finishx1, finishy1},     {homex1, homey1},
+                             {cellx1, celly1},   {prevcellx1, prevcelly1}, {fallbackx1, fallbacky1}};
+    for (const auto& k : kept)
+        if (k[0] == x && k[1] == y) return false;
+    if (underpasscells.count({x, y}) != 0) return false;
+    int openings = 0;
+    for (int s = 0; s < 4; ++s)
+        if (opensto(i, j, s)) ++openings, opening = s;
+    return openings == 1;
+}
+
+// The cell's drawing cell, and the parent's grid line towards it, as the drawing was.
+void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
+    auto restore = [&](long xa, long ya, long xb, long yb) {
+        for (long y = ya; y <= yb; ++y)
+            for (long x = xa; x <= xb; ++x)
+                if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
+                    canvas.pset(x, y, drawing.at(static_cast<int>(x), static_cast<int>(y)));
+    };
+    restore(x1 - 1, y1 - 1, x1 + far, y1 + far);
+    const long dx = sides[opening][0], dy = sides[opening][1];
+    if (dx != 0) {
+        const long x = dx < 0 ? x1 - 2 : x1 + far + 1;
+        restore(x, y1, x, y1 + far - 1);
+    } else {
+        const long y = dy < 0 ? y1 - 2 : y1 + far + 1;
+        restore(x1, y, x1 + far - 1, y);
+    }
+    cutoffreopened[static_cast<std::size_t>(j * r.cols + i)] = true;
+    walkerreach.stale = true;
+}
+
+// Takes back dead ends beside clean pieces the walker can reach and no step
+// can enter, larger than a 3d maze leaves between its passages, until a cell
+// of such a piece is open to a step again. Each dead end is taken back at most
+// once a maze, so this ends; true when the walker has something to carve again.
+bool Form57::reopencutoffpieces() {
+    // The user's own dead ends stay as the user carved them.
+    if (mazekind != 2 || creationmode != 1) return false;
+    walkercanreach(cellx1, celly1);
+    const WalkerReach& r = walkerreach;
+    if (!r.filtering) return false;
+    const SnapshotStore::Shared drawing = snapshots.copy(snapshot::basepicture);
+    if (!drawing) return false;
+    const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
+    if (cutoffreopened.size() != count) cutoffreopened.assign(count, false);
+    bool reopened = false;
+    for (long j = 0; j < r.rows; ++j)
+        for (long i = 0; i < r.cols; ++i) {
+            if (walkercellkind(i, j) != 1 || !r.cells[static_cast<std::size_t>(j * r.cols + i)]) continue;
+            for (const auto& s : sides) {
+                int opening = 0;
+                const long ai = i + s[0], aj = j + s[1];
+                if (!takesback(ai, aj, opening) || cleanpiece(i, j, cleanpiecemost) <= cleanpiecemost) continue;
+                takeback(ai, aj, opening, *drawing);
+                reopened = true;
+                break;
+            }
+        }
+    if (reopened) walkercanreach(cellx1, celly1);
+    return reopened;
+}
+
+}  // namespace tarnwick

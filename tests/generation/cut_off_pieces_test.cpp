@@ -1,0 +1,77 @@
+// A 3d walker leaves one cell of every loop clean. Where that cell is the only
+// way into a ring or a stroke, the dead end beside it is taken back, so that
+// the loop is broken there instead and the rest can still be carved.
+#include <string>
+
+#include "generation/making_fixture.h"
+
+namespace tarnwick::test {
+namespace {
+
+using CutOffPieces = MakingTest;
+
+// The outer ring is carved all round from (3, 0) to (5, 0), the entrance (4, 0)
+// between them left to break its loop: no step enters it, from either side.
+// Behind it lies the gap (4, 1) and what it leads to. A sweep of the scan that
+// finds nothing to wait on ends making only when that is a few cells.
+TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
+    const struct {
+        const char* name;
+        Drawing drawing;
+        bool reopened;
+    } cases[] = {
+        {"a ring of 20 cells inside",
+         {"...........",
+          ".RRR.RRRRR.",
+          ".R.......R.",
+          ".R.RRRRR.R.",
+          "SR.RRRRR.R.",
+          ".R.RRRRR.R.",
+          ".R.......R.",
+          ".RRRRRRRRR.",
+          "...........",
+          "RRRRRRRRRRR",
+          "RRRRRRRRRRF"},
+         true},
+        {"a nook of two cells, as a 3d maze leaves between its passages",
+         {"...........",
+          ".RRR.RRRRR.",
+          ".RRR.RRRRR.",
+          ".RRRRRRRRR.",
+          "SRRRRRRRRR.",
+          ".RRRRRRRRR.",
+          ".RRRRRRRRR.",
+          ".RRRRRRRRR.",
+          "...........",
+          "RRRRRRRRRRR",
+          "RRRRRRRRRRF"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        paintDrawing(c.drawing);
+        form.mazekind = 2;
+        form.picturedrawing = 1;
+        form.cursorcolor = form.palette[1] + 3;
+        carveRun({0, 0}, {3, 0});
+        carveRun({0, 0}, {0, 8});
+        carveRun({0, 8}, {10, 8});
+        carveRun({10, 0}, {10, 8});
+        carveRun({5, 0}, {10, 0});
+        form.restartcarvingwatch();
+        form.walkerreach.stale = true;
+        const LatticeCell entrance{4, 0}, deadEnd{3, 0};
+        ASSERT_FALSE(stillToCarve(entrance));
+        // The scan's last position of the 200 by 160 surface: its next step ends the sweep.
+        form.scanx = 191;
+        form.scany = 151;
+        form.walkscan();
+        EXPECT_EQ(form.programmode, c.reopened ? 1 : 2) << "making goes on only for the large piece";
+        EXPECT_EQ(carved(deadEnd), !c.reopened);
+        EXPECT_EQ(stillToCarve(entrance), c.reopened) << "a step from (5, 0) enters it once (3, 0) is clean";
+        EXPECT_TRUE(carved({5, 0}));
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::test

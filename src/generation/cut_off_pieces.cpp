@@ -4,7 +4,8 @@
 // the dead end beside that cell is taken back, painted as the drawing was: the
 // break moves onto it, where it cuts nothing off, and the walker carves on.
 #include <algorithm>
-#include <deque>
+#include <unordered_set>
+#include <vector>
 
 #include "core/colours.h"
 #include "shell/form57.h"
@@ -26,22 +27,29 @@ bool Form57::opensto(long i, long j, int s) const {
 }
 
 // The clean cells joined to (i, j), up to `most` + 1 of them.
-long Form57::cleanpiece(long i, long j, long most) const {
+std::vector<long> Form57::cleanpiece(long i, long j, long most) const {
     const WalkerReach& r = walkerreach;
-    std::vector<long> seen{j * r.cols + i};
-    std::deque<long> todo{seen.front()};
-    while (!todo.empty() && static_cast<long>(seen.size()) <= most) {
-        const long c = todo.front();
-        todo.pop_front();
+    std::vector<long> piece{j * r.cols + i};
+    std::unordered_set<long> seen{piece.front()};
+    for (std::size_t k = 0; k < piece.size() && static_cast<long>(piece.size()) <= most; ++k) {
+        const long c = piece[k];
         for (const auto& s : sides) {
             const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
             if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 1) continue;
-            if (std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
-            seen.push_back(n);
-            todo.push_back(n);
+            if (seen.insert(n).second) piece.push_back(n);
         }
     }
-    return static_cast<long>(seen.size());
+    return piece;
+}
+
+// A cell taken back stays clean: it breaks the loop the way in would close. A
+// step into it before the way in would close that loop there instead.
+bool Form57::heldclean(long x, long y) const {
+    const WalkerReach& r = walkerreach;
+    if (!r.filtering || (x - r.originx) % r.step != 0 || (y - r.originy) % r.step != 0) return false;
+    const long i = (x - r.originx) / r.step, j = (y - r.originy) / r.step;
+    const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
+    return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < cutoffreopened.size() && cutoffreopened[c];
 }
 
 // A dead end that may be taken back: one opening, no square or the walker on
@@ -100,14 +108,21 @@ bool Form57::reopencutoffpieces() {
     const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
     if (cutoffreopened.size() != count) cutoffreopened.assign(count, false);
     bool reopened = false;
+    // One dead end a piece: the one taken back joins the piece, and its parent,
+    // a dead end now too, must stay, or a whole branch would go at once.
+    std::vector<bool> handled(count, false);
     for (long j = 0; j < r.rows; ++j)
         for (long i = 0; i < r.cols; ++i) {
-            if (walkercellkind(i, j) != 1 || !r.cells[static_cast<std::size_t>(j * r.cols + i)]) continue;
+            const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
+            if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
             for (const auto& s : sides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (!takesback(ai, aj, opening) || cleanpiece(i, j, cleanpiecemost) <= cleanpiecemost) continue;
+                if (!takesback(ai, aj, opening) ||
+                    static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost)
+                    continue;
                 takeback(ai, aj, opening, *drawing);
+                for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
                 reopened = true;
                 break;
             }

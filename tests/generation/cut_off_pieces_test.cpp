@@ -73,5 +73,40 @@ TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
     }
 }
 
+// The dead end taken back is the loop's break from then on. Were it carved
+// again before the entrance, the loop would close there and the entrance
+// would be the break again, with all behind it clean, for good: so the scan
+// no longer waits on it (nor does the walker step into it).
+TEST_F(CutOffPieces, TheCellTakenBackStaysClean) {
+    paintDrawing({"...........",
+                  ".RRR.RRRRR.",
+                  ".R.......R.",
+                  ".R.RRRRR.R.",
+                  "SR.RRRRR.R.",
+                  ".R.RRRRR.R.",
+                  ".R.......R.",
+                  ".RRRRRRRRR.",
+                  "...........",
+                  "RRRRRRRRRRR",
+                  "RRRRRRRRRRF"});
+    form.mazekind = 2;
+    form.picturedrawing = 1;
+    form.cursorcolor = form.palette[1] + 3;
+    carveRun({0, 0}, {3, 0});
+    carveRun({0, 0}, {0, 8});
+    carveRun({0, 8}, {10, 8});
+    carveRun({10, 0}, {10, 8});
+    carveRun({5, 0}, {10, 0});
+    form.restartcarvingwatch();
+    form.walkerreach.stale = true;
+    form.scanx = 191;
+    form.scany = 151;
+    form.walkscan();
+    const LatticeCell takenBack{3, 0}, entrance{4, 0};
+    ASSERT_FALSE(carved(takenBack));
+    EXPECT_FALSE(stillToCarve(takenBack)) << "a step from (2, 0) would close the loop at (3, 0)";
+    EXPECT_TRUE(stillToCarve(entrance));
+}
+
 }  // namespace
 }  // namespace tarnwick::test

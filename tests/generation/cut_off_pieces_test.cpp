@@ -73,6 +73,45 @@ TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
     }
 }
 
+// With the walker on (3, 0), the dead end taken back is (5, 0), beside the
+// entrance. Its parent (6, 0) is a dead end then too, beside the piece that
+// (5, 0) joined; taking that back as well, and so on, would undo the whole
+// ring of passages the walker carved. One dead end a piece is taken back at a
+// time.
+TEST_F(CutOffPieces, OneDeadEndIsTakenBackAPiece) {
+    paintDrawing({"...........",
+                  ".RRR.RRRRR.",
+                  ".R.......R.",
+                  ".R.RRRRR.R.",
+                  "SR.RRRRR.R.",
+                  ".R.RRRRR.R.",
+                  ".R.......R.",
+                  ".RRRRRRRRR.",
+                  "...........",
+                  "RRRRRRRRRRR",
+                  "RRRRRRRRRRF"});
+    form.mazekind = 2;
+    form.picturedrawing = 1;
+    form.cursorcolor = form.palette[1] + 3;
+    carveRun({0, 0}, {3, 0});
+    carveRun({0, 0}, {0, 8});
+    carveRun({0, 8}, {10, 8});
+    carveRun({10, 0}, {10, 8});
+    carveRun({5, 0}, {10, 0});
+    setCurrentCell(form, box({3, 0}));
+    form.restartcarvingwatch();
+    form.walkerreach.stale = true;
+    form.scanx = 191;
+    form.scany = 151;
+    form.walkscan();
+    EXPECT_EQ(form.programmode, 1);
+    EXPECT_TRUE(carved({3, 0}));
+    EXPECT_FALSE(carved({5, 0}));
+    for (const LatticeCell kept : {LatticeCell{6, 0}, LatticeCell{9, 0}, LatticeCell{10, 0}, LatticeCell{10, 4}})
+        EXPECT_TRUE(carved(kept)) << kept.col << "," << kept.row;
+    EXPECT_TRUE(stillToCarve({4, 0}));
+}
+
 // The dead end taken back is the loop's break from then on. Were it carved
 // again before the entrance, the loop would close there and the entrance
 // would be the break again, with all behind it clean, for good: so the scan

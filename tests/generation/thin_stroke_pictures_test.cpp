@@ -11,6 +11,7 @@
 
 #include "core/colours.h"
 #include "platform/picture_files.h"
+#include "support/clean_pieces.h"
 #include "support/headless_program.h"
 #include "support/placed_pictures.h"
 #include "support/thin_stroke_pictures.h"
@@ -33,32 +34,19 @@ std::string makeMazeOn(const std::string& kind) {
 
 // A 3d walker may jump over a clean cell or leave one as a wall between two
 // passages, so only a regular maze carves every cell a walk reaches; in every
-// kind nothing is given up. A 3d-maze leaves no more than a few cells to a
-// piece; what a 3d-pipe walker leaves is not measured here.
+// kind nothing is given up. A 3d maze leaves no more than a few cells to a
+// piece, counted on its own grid: a 3d-pipe maze's cells between its own are
+// its walls, and those join into pieces of any size.
 struct Kind {
     const char* kind;
     int stride;
     bool carvesEveryCell;
-    bool fewCellsToACleanPiece;
 };
-constexpr Kind kinds[] = {
-    {"regular 2-d mazes", 1, true, true}, {"3d-mazes", 1, false, true}, {"3d-pipe-mazes", 2, false, false}};
+constexpr Kind kinds[] = {{"regular 2-d mazes", 1, true}, {"3d-mazes", 1, false}, {"3d-pipe-mazes", 2, false}};
 
 // A 3d maze leaves cells between its passages and one to break each loop, a
 // few to a piece; more is a stroke, a row or a ring left unmade.
-constexpr std::size_t mostCellsToACleanPiece = 12;
-
-std::size_t largestPiece(const std::vector<DrawingCell>& clean) {
-    const std::set<DrawingCell> cells(clean.begin(), clean.end());
-    std::set<DrawingCell> left = cells;
-    std::size_t largest = 0;
-    while (!left.empty()) {
-        const std::set<DrawingCell> piece = reachedFrom(cells, *left.begin(), {-1, -1});
-        for (const DrawingCell& c : piece) left.erase(c);
-        largest = std::max(largest, piece.size());
-    }
-    return largest;
-}
+constexpr long mostCellsToACleanPiece = 12;
 
 // Makes the maze of `thin` in a window of its picture's size and checks it.
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
@@ -74,9 +62,9 @@ void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     if (k.carvesEveryCell) {
         for (const DrawingCell& c : clean) ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
     }
-    if (k.fewCellsToACleanPiece) {
-        EXPECT_LE(largestPiece(clean), mostCellsToACleanPiece);
-    }
+    const CleanPieces pieces = cleanPieces(clean, f);
+    EXPECT_LE(pieces.largest, mostCellsToACleanPiece)
+        << "at drawing cell (" << pieces.largestAt.first << "," << pieces.largestAt.second << ")";
     EXPECT_FALSE(f.carvinggivenup);
     for (const Form57::GivenUp g : f.walkerguide.givenup) ASSERT_EQ(g, Form57::GivenUp::No);
     const long carved = carvedGridCells(f, shown);

@@ -52,6 +52,32 @@ bool Form57::heldclean(long x, long y) const {
     return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < cutoffreopened.size() && cutoffreopened[c];
 }
 
+// A square, the walker or a cell the walker goes back to stands on it. (The
+// last carve's cell, kept for placing the finish, moves off a cell taken back.)
+bool Form57::keptcell(long x, long y) const {
+    const long kept[5][2] = {
+        {startx1, starty1}, {finishx1, finishy1}, {homex1, homey1}, {cellx1, celly1}, {prevcellx1, prevcelly1}};
+    for (const auto& k : kept)
+        if (k[0] == x && k[1] == y) return true;
+    return false;
+}
+
+// The cell of the last carve, where the finish goes when it finds no other
+// place, moves from a cell taken back onto the passage it hung from.
+void Form57::movefallback(long x, long y, long tox, long toy) {
+    if (fallbackx1 != x || fallbacky1 != y) return;
+    fallbackx2 += tox - x, fallbacky2 += toy - y;
+    fallbackx1 = tox, fallbacky1 = toy;
+}
+
+// The pixels of the box (xa, ya)-(xb, yb) as the drawing was.
+void Form57::restoredrawing(long xa, long ya, long xb, long yb, const Picture& drawing) {
+    for (long y = ya; y <= yb; ++y)
+        for (long x = xa; x <= xb; ++x)
+            if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
+                canvas.pset(x, y, drawing.at(static_cast<int>(x), static_cast<int>(y)));
+}
+
 // A dead end that may be taken back: one opening, no square or the walker on
 // it, and no part of an underpass (a tunnel needs its mouth and its landing).
 bool Form57::takesback(long i, long j, int& opening) const {
@@ -59,11 +85,7 @@ bool Form57::takesback(long i, long j, int& opening) const {
     if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
     if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    const long kept[6][2] = {{startx1, starty1}, {finishx1, finishy1},     {homex1, homey1},
-                             {cellx1, celly1},   {prevcellx1, prevcelly1}, {fallbackx1, fallbacky1}};
-    for (const auto& k : kept)
-        if (k[0] == x && k[1] == y) return false;
-    if (underpasscells.count({x, y}) != 0) return false;
+    if (keptcell(x, y) || underpasscells.count({x, y}) != 0) return false;
     int openings = 0;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) ++openings, opening = s;
@@ -74,12 +96,8 @@ bool Form57::takesback(long i, long j, int& opening) const {
 void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    auto restore = [&](long xa, long ya, long xb, long yb) {
-        for (long y = ya; y <= yb; ++y)
-            for (long x = xa; x <= xb; ++x)
-                if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
-                    canvas.pset(x, y, drawing.at(static_cast<int>(x), static_cast<int>(y)));
-    };
+    auto restore = [&](long xa, long ya, long xb, long yb) { restoredrawing(xa, ya, xb, yb, drawing); };
+    movefallback(x1, y1, x1 + sides[opening][0] * r.step, y1 + sides[opening][1] * r.step);
     restore(x1 - 1, y1 - 1, x1 + far, y1 + far);
     const long dx = sides[opening][0], dy = sides[opening][1];
     if (dx != 0) {
@@ -118,10 +136,9 @@ bool Form57::reopencutoffpieces() {
             for (const auto& s : sides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (!takesback(ai, aj, opening) ||
-                    static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost)
-                    continue;
-                takeback(ai, aj, opening, *drawing);
+                if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
+                if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
+                else if (!takebackunderpass(ai, aj, *drawing)) continue;
                 for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
                 reopened = true;
                 break;

@@ -23,13 +23,13 @@ constexpr int width = 300, height = 200, wall = 5;
 // The passes before the make (the title, the import, the settings) count here too.
 constexpr double mostPassesPerCarvedCell = 150;
 
-std::string makeMazeOn(const std::string& kind) {
+std::string makeMazeOn(const std::string& kind, std::uint64_t passes) {
     return "passes 3\nbutton \"Click to Begin\"\npasses 5\n"
            "menu \"Options\" \"New Tarnwick Drawing\" \"" + kind + "\"\npasses 5\n"
            "menu \"Options\" \"Import Bitmap\"\ntype thin\nkey Enter\npasses 3\n"
            "menu \"Options\" \"Change wall size\"\ntype " + std::to_string(wall) + "\nkey Enter\npasses 3\n"
            "menu \"Maze Settings\" \"Maze creation\" \"(2)-Computer creates maze\"\npasses 3\n"
-           "menu \"Maze Options\" \"New maze \"\nuntil-mode 2 2000000\n";
+           "menu \"Maze Options\" \"New maze \"\nuntil-mode 2 " + std::to_string(passes) + "\n";
 }
 
 // A 3d walker may jump over a clean cell or leave one as a wall between two
@@ -52,10 +52,13 @@ constexpr long mostCellsToACleanPiece = 12;
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     TempWorkDir dir;
     ASSERT_TRUE(savePictureFile(thin.picture, "thin.bmp"));
-    HeadlessProgram program{thin.picture.width, thin.picture.height, 2'100'000};
+    // Enough for the make at the most a carved cell may cost, on every cell of the window.
+    const std::uint64_t cells = static_cast<std::uint64_t>(thin.picture.width / wall) * (thin.picture.height / wall);
+    const std::uint64_t passes = std::max<std::uint64_t>(2'000'000, static_cast<std::uint64_t>(mostPassesPerCarvedCell) * cells);
+    HeadlessProgram program{thin.picture.width, thin.picture.height, passes + 100'000};
     program.form.random.seed(seed);
     program.platform.setClock(HeadlessPlatform::defaultClockStart + static_cast<double>(seed));
-    ASSERT_EQ(program.runScript(makeMazeOn(k.kind)), "");
+    ASSERT_EQ(program.runScript(makeMazeOn(k.kind, passes)), "");
     const Form57& f = program.form;
     const Picture shown = f.windowpicture();
     const std::vector<DrawingCell> clean = reachedUncarved(thin, f, shown);
@@ -80,6 +83,12 @@ TEST(ThinStrokeMaking, CarvesEveryCellAWalkReachesAtACostThatFollowsTheCells) {
                 SCOPED_TRACE(std::string(thinStrokeName(drawing)) + " " + k.kind + " seed " + std::to_string(seed));
                 checkMaking(k, thinStrokePicture(drawing, width, height, seed, wall, k.stride), seed);
             }
+}
+
+// Rings joined through one cell: the way into the inner ring was a loop's
+// break beside a dead end that was the last carve's cell.
+TEST(ThinStrokeMaking, A3dMakeCarvesTheRingBehindALoopsBreak) {
+    checkMaking(kinds[1], thinStrokePicture(ThinStroke::Rings, 1280, 1024, 2, wall, 1), 2);
 }
 
 // A small drawing in a large window, in each corner and in the middle: the

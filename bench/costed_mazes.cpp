@@ -21,7 +21,7 @@ CostedMaze costed(test::SolvedMaze out, const test::CellPicture* drawing) {
         test::reachedUncarved(drawing != nullptr ? *drawing : drawnCells(s, maze.out.madePicture), s,
                               maze.out.madePicture);
     maze.reachedClean = static_cast<long>(clean.size());
-    maze.clean = cleanPieces(clean, s);
+    maze.clean = test::cleanPieces(clean, s);
     return maze;
 }
 

@@ -29,7 +29,7 @@ struct CostedMaze {
     test::SolvedMaze out;
     long carved = 0;        // cells of the maze's own grid showing a passage colour as making ended
     long reachedClean = 0;  // drawing cells a walk reaches that making left clean
-    CleanPieces clean;      // the same in pieces
+    test::CleanPieces clean;  // the same in pieces
     // Passes to placing for each cell carved, or 0 when the maze carved too few to tell.
     double passesPerCarvedCell() const {
         return carved >= fewestCellsCosted ? static_cast<double>(out.makingPasses) / static_cast<double>(carved) : 0;

@@ -32,7 +32,7 @@ extern const char* const sweepUsage;
 // gave up clean cells, the solves of a maze with nothing carved, the largest
 // passes a lattice cell, the largest passes to placing a carved cell with the
 // runs over 150, the cells a walk reaches that making left clean and their
-// pieces (see CleanPieces): the largest, the runs with one larger than a 3d
+// pieces (see test::CleanPieces): the largest, the runs with one larger than a 3d
 // maze leaves, and the pieces by size; then the time each part took. Returns
 // the stalls, runs over 150, makes that gave up clean cells, solves of a maze
 // with nothing carved, regular mazes' cells left clean and 3d mazes' runs with

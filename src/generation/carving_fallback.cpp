@@ -48,6 +48,7 @@ void Form57::restartcarvingwatch() {
     steeringfallbackused = false;
     cutoffreopened.clear();
     underpasscells.clear();
+    dugunderpasses.clear();
 }
 
 // Once the fallback has been needed, every carve sends the completion scan back

@@ -131,7 +131,7 @@ bool Form57::scanwaitson(long x, long y) {
         if (!cellClean) return false;
     }
     // A clean cell the walker can never get to would keep the scan going for ever.
-    if (givenupeverywhere || !walkercanreach(x, y) || givenupon(x, y)) return false;
+    if (givenupeverywhere || !walkercanreach(x, y) || givenupon(x, y) || heldclean(x, y)) return false;
     if (mazekind != 2) return true;
     // Entries from below, above, the right and the left.
     static constexpr long sources[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};

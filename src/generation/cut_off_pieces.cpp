@@ -4,7 +4,8 @@
 // the dead end beside that cell is taken back, painted as the drawing was: the
 // break moves onto it, where it cuts nothing off, and the walker carves on.
 #include <algorithm>
-#include <deque>
+#include <unordered_set>
+#include <vector>
 
 #include "core/colours.h"
 #include "shell/form57.h"
@@ -26,22 +27,55 @@ bool Form57::opensto(long i, long j, int s) const {
 }
 
 // The clean cells joined to (i, j), up to `most` + 1 of them.
-long Form57::cleanpiece(long i, long j, long most) const {
+std::vector<long> Form57::cleanpiece(long i, long j, long most) const {
     const WalkerReach& r = walkerreach;
-    std::vector<long> seen{j * r.cols + i};
-    std::deque<long> todo{seen.front()};
-    while (!todo.empty() && static_cast<long>(seen.size()) <= most) {
-        const long c = todo.front();
-        todo.pop_front();
+    std::vector<long> piece{j * r.cols + i};
+    std::unordered_set<long> seen{piece.front()};
+    for (std::size_t k = 0; k < piece.size() && static_cast<long>(piece.size()) <= most; ++k) {
+        const long c = piece[k];
         for (const auto& s : sides) {
             const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
             if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 1) continue;
-            if (std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
-            seen.push_back(n);
-            todo.push_back(n);
+            if (seen.insert(n).second) piece.push_back(n);
         }
     }
-    return static_cast<long>(seen.size());
+    return piece;
+}
+
+// A cell taken back stays clean: it breaks the loop the way in would close. A
+// step into it before the way in would close that loop there instead.
+bool Form57::heldclean(long x, long y) const {
+    const WalkerReach& r = walkerreach;
+    if (!r.filtering || (x - r.originx) % r.step != 0 || (y - r.originy) % r.step != 0) return false;
+    const long i = (x - r.originx) / r.step, j = (y - r.originy) / r.step;
+    const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
+    return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < cutoffreopened.size() && cutoffreopened[c];
+}
+
+// A square, the walker or a cell the walker goes back to stands on it. (The
+// last carve's cell, kept for placing the finish, moves off a cell taken back.)
+bool Form57::keptcell(long x, long y) const {
+    const long kept[5][2] = {
+        {startx1, starty1}, {finishx1, finishy1}, {homex1, homey1}, {cellx1, celly1}, {prevcellx1, prevcelly1}};
+    for (const auto& k : kept)
+        if (k[0] == x && k[1] == y) return true;
+    return false;
+}
+
+// The cell of the last carve, where the finish goes when it finds no other
+// place, moves from a cell taken back onto the passage it hung from.
+void Form57::movefallback(long x, long y, long tox, long toy) {
+    if (fallbackx1 != x || fallbacky1 != y) return;
+    fallbackx2 += tox - x, fallbacky2 += toy - y;
+    fallbackx1 = tox, fallbacky1 = toy;
+}
+
+// The pixels of the box (xa, ya)-(xb, yb) as the drawing was.
+void Form57::restoredrawing(long xa, long ya, long xb, long yb, const Picture& drawing) {
+    for (long y = ya; y <= yb; ++y)
+        for (long x = xa; x <= xb; ++x)
+            if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
+                canvas.pset(x, y, drawing.at(static_cast<int>(x), static_cast<int>(y)));
 }
 
 // A dead end that may be taken back: one opening, no square or the walker on
@@ -51,11 +85,7 @@ bool Form57::takesback(long i, long j, int& opening) const {
     if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
     if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    const long kept[6][2] = {{startx1, starty1}, {finishx1, finishy1},     {homex1, homey1},
-                             {cellx1, celly1},   {prevcellx1, prevcelly1}, {fallbackx1, fallbacky1}};
-    for (const auto& k : kept)
-        if (k[0] == x && k[1] == y) return false;
-    if (underpasscells.count({x, y}) != 0) return false;
+    if (keptcell(x, y) || underpasscells.count({x, y}) != 0) return false;
     int openings = 0;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) ++openings, opening = s;
@@ -66,12 +96,8 @@ bool Form57::takesback(long i, long j, int& opening) const {
 void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    auto restore = [&](long xa, long ya, long xb, long yb) {
-        for (long y = ya; y <= yb; ++y)
-            for (long x = xa; x <= xb; ++x)
-                if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
-                    canvas.pset(x, y, drawing.at(static_cast<int>(x), static_cast<int>(y)));
-    };
+    auto restore = [&](long xa, long ya, long xb, long yb) { restoredrawing(xa, ya, xb, yb, drawing); };
+    movefallback(x1, y1, x1 + sides[opening][0] * r.step, y1 + sides[opening][1] * r.step);
     restore(x1 - 1, y1 - 1, x1 + far, y1 + far);
     const long dx = sides[opening][0], dy = sides[opening][1];
     if (dx != 0) {
@@ -100,14 +126,20 @@ bool Form57::reopencutoffpieces() {
     const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
     if (cutoffreopened.size() != count) cutoffreopened.assign(count, false);
     bool reopened = false;
+    // One dead end a piece: the one taken back joins the piece, and its parent,
+    // a dead end now too, must stay, or a whole branch would go at once.
+    std::vector<bool> handled(count, false);
     for (long j = 0; j < r.rows; ++j)
         for (long i = 0; i < r.cols; ++i) {
-            if (walkercellkind(i, j) != 1 || !r.cells[static_cast<std::size_t>(j * r.cols + i)]) continue;
+            const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
+            if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
             for (const auto& s : sides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (!takesback(ai, aj, opening) || cleanpiece(i, j, cleanpiecemost) <= cleanpiecemost) continue;
-                takeback(ai, aj, opening, *drawing);
+                if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
+                if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
+                else if (!takebackunderpass(ai, aj, *drawing)) continue;
+                for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
                 reopened = true;
                 break;
             }

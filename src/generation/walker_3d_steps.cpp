@@ -94,7 +94,8 @@ Form57::WalkAt Form57::walk3dstep() {
     if (far != Blocked) {
         if (isPassageColour(*this, c1))
             near = Passage;
-        else if (isOpenColour(*this, c1) && ringScanPasses(*this, canvas, oneAhead))
+        else if (isOpenColour(*this, c1) && !heldclean(oneAhead.x1, oneAhead.y1) &&
+                 ringScanPasses(*this, canvas, oneAhead))
             near = Clean;
     }
     bool carve = far == Clean && near == Clean;
@@ -133,6 +134,7 @@ Form57::WalkAt Form57::walk3dstep() {
         if (mazekind == 2) nocrosses();
         setLookCell(*this, twoAhead);
         findunderpasses();
+        if (moveallowed == 1 && surfacesonheld()) moveallowed = 0;
         if (moveallowed == 1) digunderpass();
     }
     if (underpasstry != 0 && moveallowed == 0) {

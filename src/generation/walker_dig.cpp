@@ -94,6 +94,7 @@ void Form57::digunderpass() {
     // cell, a dead end like any other.
     const long cells = std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey);
     for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
+    dugunderpasses.push_back({fromx, fromy, sx, sy, cells});
     walkcarved();
 }
 

@@ -8,31 +8,56 @@
 namespace tarnwick::test {
 namespace {
 
-using CutOffPieces = MakingTest;
+// A ring of 20 cells inside an outer ring, joined to it through (4, 1).
+const Drawing rings{"...........",
+                    ".RRR.RRRRR.",
+                    ".R.......R.",
+                    ".R.RRRRR.R.",
+                    "SR.RRRRR.R.",
+                    ".R.RRRRR.R.",
+                    ".R.......R.",
+                    ".RRRRRRRRR.",
+                    "...........",
+                    "RRRRRRRRRRR",
+                    "RRRRRRRRRRF"};
 
-// The outer ring is carved all round from (3, 0) to (5, 0), the entrance (4, 0)
-// between them left to break its loop: no step enters it, from either side.
-// Behind it lies the gap (4, 1) and what it leads to. A sweep of the scan that
-// finds nothing to wait on ends making only when that is a few cells.
+class CutOffPieces : public MakingTest {
+protected:
+    // The outer ring carved all round from (3, 0) to (5, 0) on `d`, the entrance
+    // (4, 0) between them left to break its loop: no step enters it, from either
+    // side. The walker stands on `walker`.
+    void carveOuterRing(const Drawing& d, LatticeCell walker) {
+        paintDrawing(d);
+        form.mazekind = 2;
+        form.picturedrawing = 1;
+        form.cursorcolor = form.palette[1] + 3;
+        carveRun({0, 0}, {3, 0});
+        carveRun({0, 0}, {0, 8});
+        carveRun({0, 8}, {10, 8});
+        carveRun({10, 0}, {10, 8});
+        carveRun({5, 0}, {10, 0});
+        setCurrentCell(form, box(walker));
+        form.restartcarvingwatch();
+        form.walkerreach.stale = true;
+    }
+    // The scan's last position of the 200 by 160 surface: its next step ends the sweep.
+    void endSweep() {
+        form.scanx = 191;
+        form.scany = 151;
+        form.walkscan();
+    }
+    const LatticeCell entrance{4, 0};
+};
+
+// Behind the entrance lies the gap (4, 1) and what it leads to. A sweep of the
+// scan that finds nothing to wait on ends making only when that is a few cells.
 TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
     const struct {
         const char* name;
         Drawing drawing;
         bool reopened;
     } cases[] = {
-        {"a ring of 20 cells inside",
-         {"...........",
-          ".RRR.RRRRR.",
-          ".R.......R.",
-          ".R.RRRRR.R.",
-          "SR.RRRRR.R.",
-          ".R.RRRRR.R.",
-          ".R.......R.",
-          ".RRRRRRRRR.",
-          "...........",
-          "RRRRRRRRRRR",
-          "RRRRRRRRRRF"},
-         true},
+        {"a ring of 20 cells inside", rings, true},
         {"a nook of two cells, as a 3d maze leaves between its passages",
          {"...........",
           ".RRR.RRRRR.",
@@ -49,28 +74,44 @@ TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        paintDrawing(c.drawing);
-        form.mazekind = 2;
-        form.picturedrawing = 1;
-        form.cursorcolor = form.palette[1] + 3;
-        carveRun({0, 0}, {3, 0});
-        carveRun({0, 0}, {0, 8});
-        carveRun({0, 8}, {10, 8});
-        carveRun({10, 0}, {10, 8});
-        carveRun({5, 0}, {10, 0});
-        form.restartcarvingwatch();
-        form.walkerreach.stale = true;
-        const LatticeCell entrance{4, 0}, deadEnd{3, 0};
+        carveOuterRing(c.drawing, {0, 4});
+        const LatticeCell deadEnd{3, 0};
         ASSERT_FALSE(stillToCarve(entrance));
-        // The scan's last position of the 200 by 160 surface: its next step ends the sweep.
-        form.scanx = 191;
-        form.scany = 151;
-        form.walkscan();
+        endSweep();
         EXPECT_EQ(form.programmode, c.reopened ? 1 : 2) << "making goes on only for the large piece";
         EXPECT_EQ(carved(deadEnd), !c.reopened);
         EXPECT_EQ(stillToCarve(entrance), c.reopened) << "a step from (5, 0) enters it once (3, 0) is clean";
         EXPECT_TRUE(carved({5, 0}));
     }
+}
+
+// With the walker on (3, 0), the dead end taken back is (5, 0), beside the
+// entrance. Its parent (6, 0) is a dead end then too, beside the piece that
+// (5, 0) joined; taking that back as well, and so on, would undo the whole
+// ring of passages the walker carved. One dead end a piece is taken back at a
+// time.
+TEST_F(CutOffPieces, OneDeadEndIsTakenBackAPiece) {
+    carveOuterRing(rings, {3, 0});
+    endSweep();
+    EXPECT_EQ(form.programmode, 1);
+    EXPECT_TRUE(carved({3, 0}));
+    EXPECT_FALSE(carved({5, 0}));
+    for (const LatticeCell kept : {LatticeCell{6, 0}, LatticeCell{9, 0}, LatticeCell{10, 0}, LatticeCell{10, 4}})
+        EXPECT_TRUE(carved(kept)) << kept.col << "," << kept.row;
+    EXPECT_TRUE(stillToCarve(entrance));
+}
+
+// The dead end taken back is the loop's break from then on. Were it carved
+// again before the entrance, the loop would close there and the entrance
+// would be the break again, with all behind it clean, for good: so the scan
+// no longer waits on it (nor does the walker step into it).
+TEST_F(CutOffPieces, TheCellTakenBackStaysClean) {
+    carveOuterRing(rings, {0, 4});
+    endSweep();
+    const LatticeCell takenBack{3, 0};
+    ASSERT_FALSE(carved(takenBack));
+    EXPECT_FALSE(stillToCarve(takenBack)) << "a step from (2, 0) would close the loop at (3, 0)";
+    EXPECT_TRUE(stillToCarve(entrance));
 }
 
 }  // namespace

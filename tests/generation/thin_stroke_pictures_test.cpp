@@ -11,6 +11,7 @@
 
 #include "core/colours.h"
 #include "platform/picture_files.h"
+#include "support/clean_pieces.h"
 #include "support/headless_program.h"
 #include "support/placed_pictures.h"
 #include "support/thin_stroke_pictures.h"
@@ -22,61 +23,51 @@ constexpr int width = 300, height = 200, wall = 5;
 // The passes before the make (the title, the import, the settings) count here too.
 constexpr double mostPassesPerCarvedCell = 150;
 
-std::string makeMazeOn(const std::string& kind) {
+std::string makeMazeOn(const std::string& kind, std::uint64_t passes) {
     return "passes 3\nbutton \"Click to Begin\"\npasses 5\n"
            "menu \"Options\" \"New Tarnwick Drawing\" \"" + kind + "\"\npasses 5\n"
            "menu \"Options\" \"Import Bitmap\"\ntype thin\nkey Enter\npasses 3\n"
            "menu \"Options\" \"Change wall size\"\ntype " + std::to_string(wall) + "\nkey Enter\npasses 3\n"
            "menu \"Maze Settings\" \"Maze creation\" \"(2)-Computer creates maze\"\npasses 3\n"
-           "menu \"Maze Options\" \"New maze \"\nuntil-mode 2 2000000\n";
+           "menu \"Maze Options\" \"New maze \"\nuntil-mode 2 " + std::to_string(passes) + "\n";
 }
 
 // A 3d walker may jump over a clean cell or leave one as a wall between two
 // passages, so only a regular maze carves every cell a walk reaches; in every
-// kind nothing is given up. A 3d-maze leaves no more than a few cells to a
-// piece; what a 3d-pipe walker leaves is not measured here.
+// kind nothing is given up. A 3d maze leaves no more than a few cells to a
+// piece, counted on its own grid: a 3d-pipe maze's cells between its own are
+// its walls, and those join into pieces of any size.
 struct Kind {
     const char* kind;
     int stride;
     bool carvesEveryCell;
-    bool fewCellsToACleanPiece;
 };
-constexpr Kind kinds[] = {
-    {"regular 2-d mazes", 1, true, true}, {"3d-mazes", 1, false, true}, {"3d-pipe-mazes", 2, false, false}};
+constexpr Kind kinds[] = {{"regular 2-d mazes", 1, true}, {"3d-mazes", 1, false}, {"3d-pipe-mazes", 2, false}};
 
 // A 3d maze leaves cells between its passages and one to break each loop, a
 // few to a piece; more is a stroke, a row or a ring left unmade.
-constexpr std::size_t mostCellsToACleanPiece = 12;
-
-std::size_t largestPiece(const std::vector<DrawingCell>& clean) {
-    const std::set<DrawingCell> cells(clean.begin(), clean.end());
-    std::set<DrawingCell> left = cells;
-    std::size_t largest = 0;
-    while (!left.empty()) {
-        const std::set<DrawingCell> piece = reachedFrom(cells, *left.begin(), {-1, -1});
-        for (const DrawingCell& c : piece) left.erase(c);
-        largest = std::max(largest, piece.size());
-    }
-    return largest;
-}
+constexpr long mostCellsToACleanPiece = 12;
 
 // Makes the maze of `thin` in a window of its picture's size and checks it.
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     TempWorkDir dir;
     ASSERT_TRUE(savePictureFile(thin.picture, "thin.bmp"));
-    HeadlessProgram program{thin.picture.width, thin.picture.height, 2'100'000};
+    // Enough for the make at the most a carved cell may cost, on every cell of the window.
+    const std::uint64_t cells = static_cast<std::uint64_t>(thin.picture.width / wall) * (thin.picture.height / wall);
+    const std::uint64_t passes = std::max<std::uint64_t>(2'000'000, static_cast<std::uint64_t>(mostPassesPerCarvedCell) * cells);
+    HeadlessProgram program{thin.picture.width, thin.picture.height, passes + 100'000};
     program.form.random.seed(seed);
     program.platform.setClock(HeadlessPlatform::defaultClockStart + static_cast<double>(seed));
-    ASSERT_EQ(program.runScript(makeMazeOn(k.kind)), "");
+    ASSERT_EQ(program.runScript(makeMazeOn(k.kind, passes)), "");
     const Form57& f = program.form;
     const Picture shown = f.windowpicture();
     const std::vector<DrawingCell> clean = reachedUncarved(thin, f, shown);
     if (k.carvesEveryCell) {
         for (const DrawingCell& c : clean) ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
     }
-    if (k.fewCellsToACleanPiece) {
-        EXPECT_LE(largestPiece(clean), mostCellsToACleanPiece);
-    }
+    const CleanPieces pieces = cleanPieces(clean, f);
+    EXPECT_LE(pieces.largest, mostCellsToACleanPiece)
+        << "at drawing cell (" << pieces.largestAt.first << "," << pieces.largestAt.second << ")";
     EXPECT_FALSE(f.carvinggivenup);
     for (const Form57::GivenUp g : f.walkerguide.givenup) ASSERT_EQ(g, Form57::GivenUp::No);
     const long carved = carvedGridCells(f, shown);
@@ -92,6 +83,12 @@ TEST(ThinStrokeMaking, CarvesEveryCellAWalkReachesAtACostThatFollowsTheCells) {
                 SCOPED_TRACE(std::string(thinStrokeName(drawing)) + " " + k.kind + " seed " + std::to_string(seed));
                 checkMaking(k, thinStrokePicture(drawing, width, height, seed, wall, k.stride), seed);
             }
+}
+
+// Rings joined through one cell: the way into the inner ring was a loop's
+// break beside a dead end that was the last carve's cell.
+TEST(ThinStrokeMaking, A3dMakeCarvesTheRingBehindALoopsBreak) {
+    checkMaking(kinds[1], thinStrokePicture(ThinStroke::Rings, 1280, 1024, 2, wall, 1), 2);
 }
 
 // A small drawing in a large window, in each corner and in the middle: the

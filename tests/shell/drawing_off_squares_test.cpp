@@ -69,7 +69,7 @@ TEST_P(DrawingOffStrokes, LeaveTheSquaresWhereTheDrawingPutsThem) {
 INSTANTIATE_TEST_SUITE_P(
     Strokes, DrawingOffStrokes,
     ::testing::Values(
-        // The case: the cursor moved along the bar in a border pen and off it.
+        // The cursor moved along the bar in a border pen and off it.
         StrokesCase{"BorderPenAlongTheBar", {"    GGGGGGGGGGGGGGGGGGGGGGGGG"}, grey, 28, 1},
         StrokesCase{"BorderPenOverItsStart", {"GGGGGG"}, grey, 0, 1},
         // An open pen below the bar, the cursor back on it.

@@ -264,7 +264,7 @@ bool allReady(const std::vector<Move>& moves, const Ready& ready) {
 
 // Puts the waiting new file in place, its earlier one set aside first. Its
 // permissions come last, just before it takes the name: until then it is the
-// owner's alone.
+// owner's alone. Its bytes reached the disk before the journal did.
 bool stepForward(const Move& m) {
     const View v = viewOf(m);
     if (!waiting(v.temporary, m)) return placed(v.target, m);
@@ -272,7 +272,7 @@ bool stepForward(const Move& m) {
         return false;
     const std::string& earlier = !m.aside.empty() && nameIsFree(m.target) ? m.aside : m.target;
     const int fd = v.temporary.file.fd();
-    if (readyToReplace(fd, earlier, Flush::Yes) && replaceName(m.temporary, m.target)) return true;
+    if (readyToReplace(fd, earlier, Flush::No) && replaceName(m.temporary, m.target)) return true;
     // Not moved: the owner's alone again, as a waiting file is.
     (void)::fchown(fd, ::geteuid(), ::getegid());
     (void)::fchmod(fd, 0600);

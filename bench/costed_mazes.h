@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "clean_pieces.h"
+#include "clean_regions.h"
 #include "solving/maze_property.h"
 #include "support/thin_stroke_pictures.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/colours.h"
 #include "platform/picture_files.h"
-#include "support/clean_pieces.h"
+#include "support/clean_regions.h"
 #include "support/headless_program.h"
 #include "support/placed_pictures.h"
 #include "support/thin_stroke_pictures.h"

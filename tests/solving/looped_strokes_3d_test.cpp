@@ -6,7 +6,7 @@
 
 #include "platform/picture_files.h"
 #include "solving/maze_property.h"
-#include "support/clean_pieces.h"
+#include "support/clean_regions.h"
 #include "support/headless_work_dir.h"
 #include "support/thin_stroke_pictures.h"
 

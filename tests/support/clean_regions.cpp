@@ -1,4 +1,4 @@
-#include "support/clean_pieces.h"
+#include "support/clean_regions.h"
 
 #include <algorithm>
 #include <deque>

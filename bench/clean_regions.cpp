@@ -1,4 +1,4 @@
-#include "clean_pieces.h"
+#include "clean_regions.h"
 
 #include "core/colours.h"
 

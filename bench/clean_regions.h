@@ -2,7 +2,7 @@
 #include "core/picture.h"
 #include "core/state.h"
 #include "support/cell_picture.h"
-#include "support/clean_pieces.h"
+#include "support/clean_regions.h"
 
 namespace tarnwick::bench {
 

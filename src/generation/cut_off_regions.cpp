@@ -133,12 +133,12 @@ bool Form57::reopencutoffpieces() {
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
             if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
-            for (const auto& s : sides) {
+            for (int side = 0; side < 4; ++side) {
                 int opening = 0;
-                const long ai = i + s[0], aj = j + s[1];
+                const long ai = i + sides[side][0], aj = j + sides[side][1];
                 if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
                 if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
-                else if (!takebackunderpass(ai, aj, *drawing)) continue;
+                else if (!takebackunderpass(ai, aj, *drawing) && !letoffbox(i, j, side)) continue;
                 for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
                 reopened = true;
                 break;

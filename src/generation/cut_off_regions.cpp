@@ -92,21 +92,28 @@ bool Form57::takesback(long i, long j, int& opening) const {
     return openings == 1;
 }
 
+// The neighbour's grid line towards the cell (i, j) at `side` as the drawing
+// was (the cell's own goes with its drawing cell).
+void Form57::restorelink(long i, long j, int side, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
+    const long dx = sides[side][0], dy = sides[side][1];
+    if (dx != 0) {
+        const long x = dx < 0 ? x1 - 2 : x1 + far + 1;
+        restoredrawing(x, y1, x, y1 + far - 1, drawing);
+    } else {
+        const long y = dy < 0 ? y1 - 2 : y1 + far + 1;
+        restoredrawing(x1, y, x1 + far - 1, y, drawing);
+    }
+}
+
 // The cell's drawing cell, and the parent's grid line towards it, as the drawing was.
 void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    auto restore = [&](long xa, long ya, long xb, long yb) { restoredrawing(xa, ya, xb, yb, drawing); };
     movefallback(x1, y1, x1 + sides[opening][0] * r.step, y1 + sides[opening][1] * r.step);
-    restore(x1 - 1, y1 - 1, x1 + far, y1 + far);
-    const long dx = sides[opening][0], dy = sides[opening][1];
-    if (dx != 0) {
-        const long x = dx < 0 ? x1 - 2 : x1 + far + 1;
-        restore(x, y1, x, y1 + far - 1);
-    } else {
-        const long y = dy < 0 ? y1 - 2 : y1 + far + 1;
-        restore(x1, y, x1 + far - 1, y);
-    }
+    restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
+    restorelink(i, j, opening, drawing);
     cutoffreopened[static_cast<std::size_t>(j * r.cols + i)] = true;
     walkerreach.stale = true;
 }
@@ -139,10 +146,14 @@ bool Form57::reopencutoffpieces() {
                 if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
                 if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
                 else if (!takebackunderpass(ai, aj, *drawing) && !letoffbox(i, j, side)) continue;
-                for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
-                reopened = true;
+                reopened = handled[c] = true;
                 break;
             }
+            if (!handled[c] && static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) > cleanpiecemost &&
+                moveloopbreak(i, j, *drawing))
+                reopened = handled[c] = true;
+            if (handled[c])
+                for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
         }
     if (reopened) walkercanreach(cellx1, celly1);
     return reopened;

@@ -3,6 +3,8 @@
 // underpasses get one-pixel marks at the ends of the boxes painted along them.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/colours.h"
 #include "core/geometry.h"
@@ -37,6 +39,9 @@ void Form57::mixcolorsahead(long k) {
 void Form57::digunderpass() {
     const long sx = sign(stepx), sy = sign(stepy);
     const long fromx = cellx1, fromy = celly1;
+    // The cell k of the tunnel the walker's cell is now.
+    auto along = [&] { return std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey); };
+    std::vector<long> joins{0};
     auto cellAhead = [this](long k) { return offsetCell(currentCell(*this), k * stepx, k * stepy); };
     auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
     // A free cell among the crossed passages becomes a closed box.
@@ -67,6 +72,7 @@ void Form57::digunderpass() {
             // Two free cells before the next passage: one passage joining both.
             mixcolorsahead(2);
             spanBox(canvas, cellAhead(1), cellAhead(2), passagecolor);
+            joins.push_back(along() + 1);
             mixcolorsahead(1);
             const CellRect one = cellAhead(1);
             canvas.fillBox(one.x1, one.y1, one.x2, one.y2, passagecolor);
@@ -94,7 +100,7 @@ void Form57::digunderpass() {
     // cell, a dead end like any other.
     const long cells = std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey);
     for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
-    dugunderpasses.push_back({fromx, fromy, sx, sy, cells});
+    dugunderpasses.push_back({fromx, fromy, sx, sy, cells, std::move(joins)});
     walkcarved();
 }
 

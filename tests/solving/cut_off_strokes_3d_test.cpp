@@ -1,10 +1,11 @@
 // A 3d make ends only when the walker could carve no more of the drawing. In
-// this handwriting the rows below one join it only through a cell no step
-// turns off: where an underpass surfaced (1920x1080 seed 1: the underpass, a
-// dead end there, is taken back whole), or a box an underpass run along the
-// row painted (the others: the walker is let off the box). The rows are
-// carved, and the solve's way to the finish, in the lowest row, runs through
-// them and reads back sound.
+// these drawings a stroke joins the rest only through a cell no step enters or
+// turns off: where an underpass surfaced (handwriting 1920x1080 seed 1: the
+// underpass, a dead end there, is taken back whole), a box an underpass run
+// along a row of handwriting painted (the walker is let off the box), or the
+// break of a loop, between the ends of its two branches (strokes: the loop is
+// closed there and broken where it cuts nothing off). The strokes are carved,
+// and the solve reads back sound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,17 +19,23 @@
 namespace tarnwick::test {
 namespace {
 
-struct Handwriting {
+struct CutOffStroke {
+    ThinStroke drawing;
     int width, height;
     std::uint64_t seed;
 };
+constexpr CutOffStroke cutOffStrokes[] = {{ThinStroke::Handwriting, 1920, 1080, 1},
+                                          {ThinStroke::Handwriting, 1920, 1080, 2},
+                                          {ThinStroke::Handwriting, 1024, 768, 6},
+                                          {ThinStroke::Strokes, 1920, 1080, 1}};
 
-TEST(LoopedStrokes3d, TheRowsBehindAnUnderpassAreCarvedAndSolved) {
+TEST(CutOffStrokes3d, AreCarvedAndSolved) {
     constexpr int wall = 5;
-    for (const Handwriting h : {Handwriting{1920, 1080, 1}, Handwriting{1920, 1080, 2}, Handwriting{1024, 768, 6}}) {
-        SCOPED_TRACE(std::to_string(h.width) + "x" + std::to_string(h.height) + " seed " + std::to_string(h.seed));
+    for (const CutOffStroke& h : cutOffStrokes) {
+        SCOPED_TRACE(std::string(thinStrokeName(h.drawing)) + " " + std::to_string(h.width) + "x" +
+                     std::to_string(h.height) + " seed " + std::to_string(h.seed));
         TempWorkDir dir;
-        const CellPicture thin = thinStrokePicture(ThinStroke::Handwriting, h.width, h.height, h.seed, wall, 1);
+        const CellPicture thin = thinStrokePicture(h.drawing, h.width, h.height, h.seed, wall, 1);
         ASSERT_TRUE(savePictureFile(thin.picture, "thin.bmp"));
         MazeRecipe recipe;
         recipe.mazekind = 2;

@@ -1,0 +1,150 @@
+// A 3d walker never carves a clean cell that has a passage of its maze on both
+// sides of it: joined to one it would read as an underpass, joined to both it
+// would close a loop. Where two branches of a looped stroke meet at such a
+// cell and it is the only way into another stroke, that stroke would stay
+// clean. There the loop is closed through the cell and broken again at a cell
+// of the loop that carries nothing else, which stays clean as the break.
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "core/colours.h"
+#include "shell/form57.h"
+
+namespace tarnwick {
+
+namespace {
+constexpr long sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+int opposite(int side) { return side ^ 1; }
+}  // namespace
+
+// The passages as the tree the walker carved: the links between passage cells,
+// where a tunnel is one link from the cell it left to the cell where it
+// surfaced (the joins its dig painted, and the marks at its boxes' ends, are
+// no links).
+struct Form57::MazeTree {
+    const Form57& f;
+    std::unordered_set<long> inner;              // cell * 4 + side: a link a dig painted between its cells
+    std::unordered_multimap<long, long> tunnels;  // each tunnel both ways
+    explicit MazeTree(const Form57& form) : f(form) {
+        const WalkerReach& r = f.walkerreach;
+        for (const DugUnderpass& u : f.dugunderpasses) {
+            const long i = (u.fromx - r.originx) / r.step, j = (u.fromy - r.originy) / r.step;
+            const int along = u.sx < 0 ? 0 : u.sx > 0 ? 1 : u.sy < 0 ? 2 : 3;
+            for (const long k : u.joins) {
+                const long c = (j + k * u.sy) * r.cols + i + k * u.sx, n = c + u.sy * r.cols + u.sx;
+                inner.insert(c * 4 + along);
+                inner.insert(n * 4 + opposite(along));
+            }
+            const long from = j * r.cols + i, to = from + (u.cells - 1) * (u.sy * r.cols + u.sx);
+            tunnels.emplace(from, to);
+            tunnels.emplace(to, from);
+        }
+    }
+    bool passage(long c) const {
+        const WalkerReach& r = f.walkerreach;
+        return c >= 0 && c < r.cols * r.rows && f.walkercellkind(c % r.cols, c / r.cols) == 2;
+    }
+    // Both cells show the link's passage colour at their edges (a mark shows at one).
+    bool linked(long c, int side) const {
+        const WalkerReach& r = f.walkerreach;
+        const long i = c % r.cols, j = c / r.cols, ni = i + sides[side][0], nj = j + sides[side][1];
+        if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || inner.count(c * 4 + side) != 0) return false;
+        return passage(c) && passage(nj * r.cols + ni) && f.opensto(i, j, side) && f.opensto(ni, nj, opposite(side));
+    }
+    std::vector<long> links(long c) const {
+        std::vector<long> out;
+        for (int s = 0; s < 4; ++s)
+            if (linked(c, s)) out.push_back(c + sides[s][1] * f.walkerreach.cols + sides[s][0]);
+        const auto [a, b] = tunnels.equal_range(c);
+        for (auto t = a; t != b; ++t) out.push_back(t->second);
+        return out;
+    }
+    // The cells of the way from `from` to `to`, both included, or none.
+    std::vector<long> way(long from, long to) const {
+        std::unordered_map<long, long> parent{{from, -1}};
+        std::deque<long> todo{from};
+        while (!todo.empty() && parent.count(to) == 0) {
+            const long c = todo.front();
+            todo.pop_front();
+            for (const long n : links(c))
+                if (parent.emplace(n, c).second) todo.push_back(n);
+        }
+        std::vector<long> cells;
+        if (parent.count(to) == 0) return cells;
+        for (long c = to; c != -1; c = parent.at(c)) cells.push_back(c);
+        return cells;
+    }
+};
+
+// The clean cell (i, j) between two passages is joined to both, and the loop
+// that closes is broken at a cell with no other link. True when it was.
+bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    const long w = r.step;
+    auto corner = [&](long c) -> std::pair<long, long> { return {r.originx + c % r.cols * w, r.originy + c / r.cols * w}; };
+    auto box = [&](long c) {
+        const auto [x, y] = corner(c);
+        return CellRect{x, y, x + w - 3, y + w - 3};
+    };
+    const long e = j * r.cols + i;
+    for (int side = 0; side < 4; side += 2) {
+        const long ai = i + sides[side][0], aj = j + sides[side][1];
+        const long bi = i + sides[side + 1][0], bj = j + sides[side + 1][1];
+        if (ai < 0 || aj < 0 || bi >= r.cols || bj >= r.rows) continue;
+        if (walkercellkind(ai, aj) != 2 || walkercellkind(bi, bj) != 2) continue;
+        const long a = aj * r.cols + ai, b = bj * r.cols + bi;
+        auto plain = [&](long c) {
+            const auto [x, y] = corner(c);
+            return !keptcell(x, y) && underpasscells.count({x, y}) == 0;
+        };
+        if (!plain(a) || !plain(b)) continue;
+        // Across the join the cell meets no passage, or it would read as a crossing.
+        const int across = side == 0 ? 2 : 0;
+        auto passageAt = [&](int s) {
+            const long ni = i + sides[s][0], nj = j + sides[s][1];
+            return ni >= 0 && nj >= 0 && ni < r.cols && nj < r.rows && walkercellkind(ni, nj) == 2;
+        };
+        if (passageAt(across) || passageAt(across + 1)) continue;
+        const MazeTree tree(*this);
+        const std::vector<long> way = tree.way(a, b);
+        // The break: a cell of the way whose only links are the way's own.
+        long cut = -1;
+        for (std::size_t k = 1; k + 1 < way.size() && cut < 0; ++k) {
+            const long c = way[k];
+            int openings = 0;
+            for (int s = 0; s < 4; ++s) openings += opensto(c % r.cols, c / r.cols, s) ? 1 : 0;
+            if (plain(c) && !cutoffreopened[static_cast<std::size_t>(c)] && tree.tunnels.count(c) == 0 &&
+                openings == 2 && tree.links(c).size() == 2)
+                cut = c;
+        }
+        if (cut < 0) continue;
+        // The cell joins both passages in the colour of the first.
+        const long colour = canvas.point(corner(a).first, corner(a).second);
+        const CellRect here = box(e);
+        canvas.fillBox(here.x1, here.y1, here.x2, here.y2, colour);
+        for (const long n : {a, b}) {
+            const CellRect there = box(n);
+            if (there.x1 != here.x1) canvas.fillBox(std::min(here.x2, there.x2) + 1, here.y1, std::max(here.x1, there.x1) - 1, here.y2, colour);
+            else canvas.fillBox(here.x1, std::min(here.y2, there.y2) + 1, here.x2, std::max(here.y1, there.y1) - 1, colour);
+        }
+        // The break goes back to the drawing, with its links.
+        const auto [cx, cy] = corner(cut);
+        for (int s = 0; s < 4; ++s)
+            if (tree.linked(cut, s)) {
+                restorelink(cut % r.cols, cut / r.cols, s, drawing);
+                const auto [nx, ny] = corner(cut + sides[s][1] * r.cols + sides[s][0]);
+                movefallback(cx, cy, nx, ny);
+            }
+        restoredrawing(cx - 1, cy - 1, cx + w - 2, cy + w - 2, drawing);
+        cutoffreopened[static_cast<std::size_t>(cut)] = true;
+        walkerreach.stale = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace tarnwick
+

@@ -5,6 +5,7 @@
 // clean. There the loop is closed through the cell and broken again at a cell
 // of the loop that carries nothing else, which stays clean as the break.
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -79,6 +80,26 @@ struct Form57::MazeTree {
     }
 };
 
+// The passage cell c may be joined to the clean cell at its `side`'s opposite:
+// a square, a mouth, a landing and a box are left as they are, but a passage
+// a tunnel crosses is joined along its own way, across the tunnel's.
+bool Form57::joinable(long c, int side) const {
+    const WalkerReach& r = walkerreach;
+    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+    if (keptcell(x, y)) return false;
+    if (underpasscells.count({x, y}) == 0) return true;
+    bool crossed = false;
+    for (const DugUnderpass& u : dugunderpasses) {
+        const long dx = x - u.fromx, dy = y - u.fromy, k = std::max(std::abs(dx), std::abs(dy)) / r.step;
+        if (dx != k * r.step * u.sx || dy != k * r.step * u.sy || k > u.cells) continue;
+        const bool acrossJoin = (u.sx != 0) != (sides[side][0] != 0);
+        if (k == 0 || k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
+            return false;
+        crossed = true;
+    }
+    return crossed;
+}
+
 // The clean cell (i, j) between two passages is joined to both, and the loop
 // that closes is broken at a cell with no other link. True when it was.
 bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
@@ -100,7 +121,7 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
             const auto [x, y] = corner(c);
             return !keptcell(x, y) && underpasscells.count({x, y}) == 0;
         };
-        if (!plain(a) || !plain(b)) continue;
+        if (!joinable(a, side) || !joinable(b, side)) continue;
         // Across the join the cell meets no passage, or it would read as a crossing.
         const int across = side == 0 ? 2 : 0;
         auto passageAt = [&](int s) {

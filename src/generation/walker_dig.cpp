@@ -41,12 +41,13 @@ void Form57::digunderpass() {
     const long fromx = cellx1, fromy = celly1;
     // The cell k of the tunnel the walker's cell is now.
     auto along = [&] { return std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey); };
-    std::vector<long> joins{0};
+    std::vector<long> joins{0}, boxes{1};
     auto cellAhead = [this](long k) { return offsetCell(currentCell(*this), k * stepx, k * stepy); };
     auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
     // A free cell among the crossed passages becomes a closed box.
     auto closeFreeCell = [&] {
         if (passage(cellx1, celly1)) return;
+        boxes.push_back(along());
         paintcellbox(passagecolor);
         undermark(0, sx, sy);
         undermark(0, -sx, -sy);
@@ -73,6 +74,7 @@ void Form57::digunderpass() {
             mixcolorsahead(2);
             spanBox(canvas, cellAhead(1), cellAhead(2), passagecolor);
             joins.push_back(along() + 1);
+            boxes.insert(boxes.end(), {along() + 1, along() + 2});
             mixcolorsahead(1);
             const CellRect one = cellAhead(1);
             canvas.fillBox(one.x1, one.y1, one.x2, one.y2, passagecolor);
@@ -100,7 +102,7 @@ void Form57::digunderpass() {
     // cell, a dead end like any other.
     const long cells = std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey);
     for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
-    dugunderpasses.push_back({fromx, fromy, sx, sy, cells, std::move(joins)});
+    dugunderpasses.push_back({fromx, fromy, sx, sy, cells, std::move(joins), std::move(boxes)});
     walkcarved();
 }
 

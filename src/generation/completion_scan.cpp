@@ -7,9 +7,8 @@ namespace {
 
 // A 3d-maze cell U can be entered by a plain step from its neighbour S (one cell
 // away by (sx, sy)) unless one of the walker's own refusals applies. Returns the
-// refusal count of the entry. Off an underpass's box (`offbox`) S's own sides
-// are not asked: the walker is let off the box there (Form57::boxentry).
-long entryRefusals(Form57& f, long x, long y, long sx, long sy, bool offbox) {
+// refusal count of the entry.
+long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
     const Canvas& c = f.canvas;
     const long w = f.wallsizex;
     auto at = [&c](long px, long py) { return c.point(px, py); };
@@ -32,7 +31,7 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy, bool offbox) {
     const long backx = sx > 0 ? ax + w - 1 : sx < 0 ? ax - 1 : ax;
     const long backy = sy > 0 ? ay + w - 1 : sy < 0 ? ay - 1 : ay;
     const bool vertical = sx == 0;
-    if (!offbox && at(backx, backy) != own) {
+    if (at(backx, backy) != own) {
         // S's two sides across the entry: probe and the cell beyond, first left or upper.
         const long sides[2][4] = {
             {vertical ? ax - 1 : ax, vertical ? ay : ay - 1, vertical ? ax - w : ax, vertical ? ay : ay - w},
@@ -142,7 +141,7 @@ bool Form57::scanwaitson(long x, long y) {
 }
 
 bool Form57::entersfrom(long x, long y, long sx, long sy) {
-    testcount = entryRefusals(*this, x, y, sx, sy, boxentry(x, y, sx, sy));
+    testcount = entryRefusals(*this, x, y, sx, sy);
     return testcount == 0;
 }
 

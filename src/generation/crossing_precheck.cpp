@@ -11,9 +11,7 @@ void Form57::declaremmb() {
     if (mazekind != 2) return;
     auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
     const long w = wallsizex, h = wallsizey;
-    // Off an underpass's box the walker may step where a cut-off piece was let in.
-    const long sx = (stepx > 0) - (stepx < 0), sy = (stepy > 0) - (stepy < 0);
-    const bool travelling = carvemode == -1 && !boxentry(cellx1 + stepx, celly1 + stepy, -sx, -sy);
+    const bool travelling = carvemode == -1;
     auto flag = [this](bool holds) {
         if (holds) crossingkind = 1;
     };

@@ -145,7 +145,7 @@ bool Form57::reopencutoffpieces() {
                 const long ai = i + sides[side][0], aj = j + sides[side][1];
                 if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
                 if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
-                else if (!takebackunderpass(ai, aj, *drawing) && !letoffbox(i, j, side)) continue;
+                else if (!takebackunderpass(ai, aj, *drawing)) continue;
                 reopened = handled[c] = true;
                 break;
             }

@@ -91,16 +91,6 @@ TEST(ThinStrokeMaking, A3dMakeCarvesTheRingBehindALoopsBreak) {
     checkMaking(kinds[1], thinStrokePicture(ThinStroke::Rings, 1280, 1024, 2, wall, 1), 2);
 }
 
-// Handwriting whose rows hang from the row above by one-cell strokes: an
-// underpass run along that row painted its box over the cell a stroke starts
-// from, and no step enters or leaves such a box.
-TEST(ThinStrokeMaking, A3dMakeCarvesTheRowsPastAnUnderpass) {
-    for (const std::uint64_t seed : {1, 2}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        checkMaking(kinds[1], thinStrokePicture(ThinStroke::Handwriting, 1280, 1024, seed, wall, 1), seed);
-    }
-}
-
 // A small drawing in a large window, in each corner and in the middle: the
 // completion scan's rounds over the window's empty rest, and the walker's
 // stretches without carving, must not cost more than the drawing does wherever

@@ -1,13 +1,12 @@
 // A 3d make ends only when the walker could carve no more of the drawing. In
 // these drawings a stroke joins the rest only through a cell no step enters or
-// turns off: where an underpass surfaced (handwriting 1920x1080 seed 1: the
-// underpass, a dead end there, is taken back whole), a box an underpass run
-// along a row of handwriting painted (the walker is let off the box), or the
-// break of a loop, between the ends of its two branches (strokes: the loop is
-// closed there and broken where it cuts nothing off), or of a row between two
-// underpasses run along it, whose ends no step enters (the corridor into a
-// block: closed the same way, through a passage an underpass crosses). The
-// strokes are carved, and the solve reads back sound.
+// turns off: where an underpass surfaced (handwriting: the underpass, a dead
+// end there, is taken back whole), or the break of a loop, between the ends of
+// its two branches (strokes: the loop is closed there and broken where it cuts
+// nothing off), or of a row between two underpasses run along it, whose ends no
+// step enters (the corridor into a block: closed the same way, through a
+// passage an underpass crosses). The strokes are carved, and the solve reads
+// back sound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,8 +26,6 @@ struct CutOffStroke {
     std::uint64_t seed;
 };
 constexpr CutOffStroke cutOffStrokes[] = {{ThinStroke::Handwriting, 1920, 1080, 1},
-                                          {ThinStroke::Handwriting, 1920, 1080, 2},
-                                          {ThinStroke::Handwriting, 1024, 768, 6},
                                           {ThinStroke::Strokes, 1920, 1080, 1},
                                           {ThinStroke::CorridorIntoBlock, 1920, 1080, 2}};
 

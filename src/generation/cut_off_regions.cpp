@@ -120,8 +120,10 @@ void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
 
 // Takes back dead ends beside clean pieces the walker can reach and no step
 // can enter, larger than a 3d maze leaves between its passages, until a cell
-// of such a piece is open to a step again. Each dead end is taken back at most
-// once a maze, so this ends; true when the walker has something to carve again.
+// of such a piece is open to a step again; where no dead end borders a piece,
+// a loop's break that shuts it off moves elsewhere (loop_breaks.cpp). Each
+// cell is taken back at most once a maze, so this ends; true when the walker
+// has something to carve again.
 bool Form57::reopencutoffpieces() {
     // The user's own dead ends stay as the user carved them.
     if (mazekind != 2 || creationmode != 1) return false;
@@ -140,9 +142,9 @@ bool Form57::reopencutoffpieces() {
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
             if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
-            for (int side = 0; side < 4; ++side) {
+            for (const auto& s : sides) {
                 int opening = 0;
-                const long ai = i + sides[side][0], aj = j + sides[side][1];
+                const long ai = i + s[0], aj = j + s[1];
                 if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
                 if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
                 else if (!takebackunderpass(ai, aj, *drawing)) continue;
@@ -152,8 +154,8 @@ bool Form57::reopencutoffpieces() {
             if (!handled[c] && static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) > cleanpiecemost &&
                 moveloopbreak(i, j, *drawing))
                 reopened = handled[c] = true;
-            if (handled[c])
-                for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
+            if (!handled[c]) continue;
+            for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
         }
     if (reopened) walkercanreach(cellx1, celly1);
     return reopened;

@@ -6,6 +6,7 @@
 // of the loop that carries nothing else, which stays clean as the break.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
@@ -105,7 +106,9 @@ bool Form57::joinable(long c, int side) const {
 bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long w = r.step;
-    auto corner = [&](long c) -> std::pair<long, long> { return {r.originx + c % r.cols * w, r.originy + c / r.cols * w}; };
+    auto corner = [&](long c) -> std::pair<long, long> {
+        return {r.originx + c % r.cols * w, r.originy + c / r.cols * w};
+    };
     auto box = [&](long c) {
         const auto [x, y] = corner(c);
         return CellRect{x, y, x + w - 3, y + w - 3};
@@ -146,10 +149,12 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
         const long colour = canvas.point(corner(a).first, corner(a).second);
         const CellRect here = box(e);
         canvas.fillBox(here.x1, here.y1, here.x2, here.y2, colour);
-        for (const long n : {a, b}) {
+        for (const long n : {a, b}) {  // the grid line between the boxes
             const CellRect there = box(n);
-            if (there.x1 != here.x1) canvas.fillBox(std::min(here.x2, there.x2) + 1, here.y1, std::max(here.x1, there.x1) - 1, here.y2, colour);
-            else canvas.fillBox(here.x1, std::min(here.y2, there.y2) + 1, here.x2, std::max(here.y1, there.y1) - 1, colour);
+            const long gx1 = std::min(here.x2, there.x2) + 1, gx2 = std::max(here.x1, there.x1) - 1;
+            const long gy1 = std::min(here.y2, there.y2) + 1, gy2 = std::max(here.y1, there.y1) - 1;
+            if (there.x1 != here.x1) canvas.fillBox(gx1, here.y1, gx2, here.y2, colour);
+            else canvas.fillBox(here.x1, gy1, here.x2, gy2, colour);
         }
         // The break goes back to the drawing, with its links.
         const auto [cx, cy] = corner(cut);

@@ -8,22 +8,26 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
-
-namespace {
-constexpr long sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-}  // namespace
 
 // The passage cell (i, j) of the reach's lattice opens to its neighbour at side
 // s when the grid line between them shows a passage colour.
 bool Form57::opensto(long i, long j, int s) const {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    const long x = sides[s][0] < 0 ? x1 - 1 : sides[s][0] > 0 ? x1 + far : x1;
-    const long y = sides[s][1] < 0 ? y1 - 1 : sides[s][1] > 0 ? y1 + far : y1;
+    const long x = latticesides[s][0] < 0 ? x1 - 1 : latticesides[s][0] > 0 ? x1 + far : x1;
+    const long y = latticesides[s][1] < 0 ? y1 - 1 : latticesides[s][1] > 0 ? y1 + far : y1;
     return isPassageColour(*this, canvas.point(x, y));
+}
+
+// How many of the passage cell (i, j)'s sides are open.
+int Form57::openingcount(long i, long j) const {
+    int n = 0;
+    for (int s = 0; s < 4; ++s) n += opensto(i, j, s) ? 1 : 0;
+    return n;
 }
 
 // The clean cells joined to (i, j), up to `most` + 1 of them.
@@ -33,7 +37,7 @@ std::vector<long> Form57::cleanpiece(long i, long j, long most) const {
     std::unordered_set<long> seen{piece.front()};
     for (std::size_t k = 0; k < piece.size() && static_cast<long>(piece.size()) <= most; ++k) {
         const long c = piece[k];
-        for (const auto& s : sides) {
+        for (const auto& s : latticesides) {
             const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
             if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 1) continue;
             if (seen.insert(n).second) piece.push_back(n);
@@ -97,7 +101,7 @@ bool Form57::takesback(long i, long j, int& opening) const {
 void Form57::restorelink(long i, long j, int side, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    const long dx = sides[side][0], dy = sides[side][1];
+    const long dx = latticesides[side][0], dy = latticesides[side][1];
     if (dx != 0) {
         const long x = dx < 0 ? x1 - 2 : x1 + far + 1;
         restoredrawing(x, y1, x, y1 + far - 1, drawing);
@@ -111,7 +115,7 @@ void Form57::restorelink(long i, long j, int side, const Picture& drawing) {
 void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    movefallback(x1, y1, x1 + sides[opening][0] * r.step, y1 + sides[opening][1] * r.step);
+    movefallback(x1, y1, x1 + latticesides[opening][0] * r.step, y1 + latticesides[opening][1] * r.step);
     restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
     restorelink(i, j, opening, drawing);
     cutoffreopened[static_cast<std::size_t>(j * r.cols + i)] = true;
@@ -142,18 +146,16 @@ bool Form57::reopencutoffpieces() {
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
             if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
-            for (const auto& s : sides) {
+            if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) continue;
+            for (const auto& s : latticesides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) break;
                 if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
                 else if (!takebackunderpass(ai, aj, *drawing)) continue;
                 reopened = handled[c] = true;
                 break;
             }
-            if (!handled[c] && static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) > cleanpiecemost &&
-                moveloopbreak(i, j, *drawing))
-                reopened = handled[c] = true;
+            if (!handled[c] && moveloopbreak(i, j, *drawing)) reopened = handled[c] = true;
             if (!handled[c]) continue;
             for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
         }

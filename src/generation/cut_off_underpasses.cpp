@@ -5,6 +5,7 @@
 // entered through the cell where it surfaced.
 #include "core/colours.h"
 #include "core/geometry.h"
+#include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
@@ -20,14 +21,9 @@ bool Form57::takebackunderpass(long i, long j, const Picture& drawing) {
         const long fx = u->fromx, fy = u->fromy, dx = u->sx * w, dy = u->sy * w;
         if (fx + (u->cells - 1) * dx != x || fy + (u->cells - 1) * dy != y) continue;
         const long li = i + u->sx, lj = j + u->sy;
-        const int back = u->sx < 0 ? 1 : u->sx > 0 ? 0 : u->sy < 0 ? 3 : 2;  // side of a cell towards the mouth
+        const int back = sidetowards(-u->sx, -u->sy);  // side of a cell towards the mouth
         const int across[2] = {u->sx != 0 ? 2 : 0, u->sx != 0 ? 3 : 1};
-        auto openings = [&](long ci, long cj) {
-            int n = 0;
-            for (int s = 0; s < 4; ++s) n += opensto(ci, cj, s) ? 1 : 0;
-            return n;
-        };
-        const bool landingDeadEnd = walkercellkind(li, lj) == 2 && openings(li, lj) == 1 && opensto(li, lj, back) &&
+        const bool landingDeadEnd = walkercellkind(li, lj) == 2 && openingcount(li, lj) == 1 && opensto(li, lj, back) &&
                                     !opensto(i, j, across[0]) && !opensto(i, j, across[1]);
         if (!landingDeadEnd || keptcell(x, y) || keptcell(x + dx, y + dy)) return false;
         const long far = w - 2;

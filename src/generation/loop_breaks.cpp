@@ -13,14 +13,10 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
-
-namespace {
-constexpr long sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-int opposite(int side) { return side ^ 1; }
-}  // namespace
 
 // The passages as the tree the walker carved: the links between passage cells,
 // where a tunnel is one link from the cell it left to the cell where it
@@ -38,7 +34,7 @@ struct Form57::MazeTree {
             for (const long k : u.joins) {
                 const long c = (j + k * u.sy) * r.cols + i + k * u.sx, n = c + u.sy * r.cols + u.sx;
                 inner.insert(c * 4 + along);
-                inner.insert(n * 4 + opposite(along));
+                inner.insert(n * 4 + oppositeside(along));
             }
             const long from = j * r.cols + i, to = from + (u.cells - 1) * (u.sy * r.cols + u.sx);
             tunnels.emplace(from, to);
@@ -52,14 +48,15 @@ struct Form57::MazeTree {
     // Both cells show the link's passage colour at their edges (a mark shows at one).
     bool linked(long c, int side) const {
         const WalkerReach& r = f.walkerreach;
-        const long i = c % r.cols, j = c / r.cols, ni = i + sides[side][0], nj = j + sides[side][1];
+        const long i = c % r.cols, j = c / r.cols, ni = i + latticesides[side][0], nj = j + latticesides[side][1];
         if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || inner.count(c * 4 + side) != 0) return false;
-        return passage(c) && passage(nj * r.cols + ni) && f.opensto(i, j, side) && f.opensto(ni, nj, opposite(side));
+        return passage(c) && passage(nj * r.cols + ni) && f.opensto(i, j, side) &&
+               f.opensto(ni, nj, oppositeside(side));
     }
     std::vector<long> links(long c) const {
         std::vector<long> out;
         for (int s = 0; s < 4; ++s)
-            if (linked(c, s)) out.push_back(c + sides[s][1] * f.walkerreach.cols + sides[s][0]);
+            if (linked(c, s)) out.push_back(c + latticesides[s][1] * f.walkerreach.cols + latticesides[s][0]);
         const auto [a, b] = tunnels.equal_range(c);
         for (auto t = a; t != b; ++t) out.push_back(t->second);
         return out;
@@ -93,7 +90,7 @@ bool Form57::joinable(long c, int side) const {
     for (const DugUnderpass& u : dugunderpasses) {
         const long dx = x - u.fromx, dy = y - u.fromy, k = std::max(std::abs(dx), std::abs(dy)) / r.step;
         if (dx != k * r.step * u.sx || dy != k * r.step * u.sy || k > u.cells) continue;
-        const bool acrossJoin = (u.sx != 0) != (sides[side][0] != 0);
+        const bool acrossJoin = (u.sx != 0) != (latticesides[side][0] != 0);
         if (k == 0 || k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
             return false;
         crossed = true;
@@ -115,8 +112,8 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
     };
     const long e = j * r.cols + i;
     for (int side = 0; side < 4; side += 2) {
-        const long ai = i + sides[side][0], aj = j + sides[side][1];
-        const long bi = i + sides[side + 1][0], bj = j + sides[side + 1][1];
+        const long ai = i + latticesides[side][0], aj = j + latticesides[side][1];
+        const long bi = i + latticesides[side + 1][0], bj = j + latticesides[side + 1][1];
         if (ai < 0 || aj < 0 || bi >= r.cols || bj >= r.rows) continue;
         if (walkercellkind(ai, aj) != 2 || walkercellkind(bi, bj) != 2) continue;
         const long a = aj * r.cols + ai, b = bj * r.cols + bi;
@@ -128,7 +125,7 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
         // Across the join the cell meets no passage, or it would read as a crossing.
         const int across = side == 0 ? 2 : 0;
         auto passageAt = [&](int s) {
-            const long ni = i + sides[s][0], nj = j + sides[s][1];
+            const long ni = i + latticesides[s][0], nj = j + latticesides[s][1];
             return ni >= 0 && nj >= 0 && ni < r.cols && nj < r.rows && walkercellkind(ni, nj) == 2;
         };
         if (passageAt(across) || passageAt(across + 1)) continue;
@@ -138,10 +135,8 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
         long cut = -1;
         for (std::size_t k = 1; k + 1 < way.size() && cut < 0; ++k) {
             const long c = way[k];
-            int openings = 0;
-            for (int s = 0; s < 4; ++s) openings += opensto(c % r.cols, c / r.cols, s) ? 1 : 0;
             if (plain(c) && !cutoffreopened[static_cast<std::size_t>(c)] && tree.tunnels.count(c) == 0 &&
-                openings == 2 && tree.links(c).size() == 2)
+                openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2)
                 cut = c;
         }
         if (cut < 0) continue;
@@ -161,7 +156,7 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
         for (int s = 0; s < 4; ++s)
             if (tree.linked(cut, s)) {
                 restorelink(cut % r.cols, cut / r.cols, s, drawing);
-                const auto [nx, ny] = corner(cut + sides[s][1] * r.cols + sides[s][0]);
+                const auto [nx, ny] = corner(cut + latticesides[s][1] * r.cols + latticesides[s][0]);
                 movefallback(cx, cy, nx, ny);
             }
         restoredrawing(cx - 1, cy - 1, cx + w - 2, cy + w - 2, drawing);

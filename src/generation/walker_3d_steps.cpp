@@ -134,7 +134,7 @@ Form57::WalkAt Form57::walk3dstep() {
         if (mazekind == 2) nocrosses();
         setLookCell(*this, twoAhead);
         findunderpasses();
-        if (moveallowed == 1 && surfacesonheld()) moveallowed = 0;
+        if (moveallowed == 1 && (surfacesonheld() || digsealspiece())) moveallowed = 0;
         if (moveallowed == 1) digunderpass();
     }
     if (underpasstry != 0 && moveallowed == 0) {

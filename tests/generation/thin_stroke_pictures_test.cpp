@@ -91,6 +91,15 @@ TEST(ThinStrokeMaking, A3dMakeCarvesTheRingBehindALoopsBreak) {
     checkMaking(kinds[1], thinStrokePicture(ThinStroke::Rings, 1280, 1024, 2, wall, 1), 2);
 }
 
+// Rows of handwriting joined by one-cell strokes: an underpass run along a row
+// closed the cell a stroke hangs from, and the rows past it stayed clean.
+TEST(ThinStrokeMaking, A3dMakeCarvesTheRowsPastAnUnderpassAlongARow) {
+    for (const std::uint64_t seed : {1, 2}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        checkMaking(kinds[1], thinStrokePicture(ThinStroke::Handwriting, 1280, 1024, seed, wall, 1), seed);
+    }
+}
+
 // A small drawing in a large window, in each corner and in the middle: the
 // completion scan's rounds over the window's empty rest, and the walker's
 // stretches without carving, must not cost more than the drawing does wherever

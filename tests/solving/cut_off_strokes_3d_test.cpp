@@ -23,24 +23,28 @@ namespace {
 struct CutOffStroke {
     ThinStroke drawing;
     int width, height;
-    std::uint64_t seed;
+    std::uint64_t pictureSeed, mazeSeed;
 };
-constexpr CutOffStroke cutOffStrokes[] = {{ThinStroke::Handwriting, 1920, 1080, 1},
-                                          {ThinStroke::Strokes, 1920, 1080, 1},
-                                          {ThinStroke::CorridorIntoBlock, 1920, 1080, 2}};
+constexpr CutOffStroke cutOffStrokes[] = {{ThinStroke::Handwriting, 1920, 1080, 1, 1},
+                                          {ThinStroke::Strokes, 1920, 1080, 1, 1},
+                                          {ThinStroke::CorridorIntoBlock, 1920, 1080, 2, 2},
+                                          {ThinStroke::Handwriting, 1280, 1024, 1, 1},
+                                          {ThinStroke::Handwriting, 1280, 1024, 2, 2},
+                                          {ThinStroke::Strokes, 1920, 1080, 2, 1}};
 
 TEST(CutOffStrokes3d, AreCarvedAndSolved) {
     constexpr int wall = 5;
     for (const CutOffStroke& h : cutOffStrokes) {
         SCOPED_TRACE(std::string(thinStrokeName(h.drawing)) + " " + std::to_string(h.width) + "x" +
-                     std::to_string(h.height) + " seed " + std::to_string(h.seed));
+                     std::to_string(h.height) + " picture seed " + std::to_string(h.pictureSeed) +
+                     " maze seed " + std::to_string(h.mazeSeed));
         TempWorkDir dir;
-        const CellPicture thin = thinStrokePicture(h.drawing, h.width, h.height, h.seed, wall, 1);
+        const CellPicture thin = thinStrokePicture(h.drawing, h.width, h.height, h.pictureSeed, wall, 1);
         ASSERT_TRUE(savePictureFile(thin.picture, "thin.bmp"));
         MazeRecipe recipe;
         recipe.mazekind = 2;
         recipe.wall = wall;
-        recipe.seed = h.seed;
+        recipe.seed = h.mazeSeed;
         recipe.picture = "thin";
         recipe.width = h.width, recipe.height = h.height;
         recipe.computerSolves = true;

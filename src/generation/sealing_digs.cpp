@@ -1,0 +1,99 @@
+// A tunnel's cells are closed at their flanks for good: its mouth, the boxes
+// between the passages it runs under and its landing's first cell. A stroke or
+// a loop whose only way in is one of those cells would stay clean whatever the
+// walker did next (no step may turn off such a cell without hiding the tunnel
+// from the solve), so while the computer creates, a dig that would shut off a
+// larger piece than a 3d maze leaves between its passages is refused, and the
+// cells stay free for a plain step.
+#include <deque>
+#include <unordered_set>
+#include <vector>
+
+#include "core/colours.h"
+#include "generation/lattice_sides.h"
+#include "shell/form57.h"
+
+namespace tarnwick {
+
+namespace {
+long sign(long v) { return (v > 0) - (v < 0); }
+}  // namespace
+
+// The cells of the lattice the dig from the walker's cell would paint, in
+// order, up to the landing's last, where the walker carves on (the passages it
+// runs under are not among them). Reads the picture only.
+std::vector<long> Form57::digwaycells() const {
+    const WalkerReach& r = walkerreach;
+    const long sx = sign(stepx), sy = sign(stepy);
+    const long i0 = (cellx1 - r.originx) / r.step, j0 = (celly1 - r.originy) / r.step;
+    std::unordered_set<long> painted;
+    auto inside = [&](long k) {
+        const long i = i0 + k * sx, j = j0 + k * sy;
+        return i >= 0 && j >= 0 && i < r.cols && j < r.rows;
+    };
+    auto cellAt = [&](long k) { return (j0 + k * sy) * r.cols + i0 + k * sx; };
+    // Off the lattice a probe matches no colour, as the dig's own does.
+    auto passage = [&](long k) {
+        return inside(k) && (painted.count(k) != 0 || walkercellkind(i0 + k * sx, j0 + k * sy) == 2);
+    };
+    auto paint = [&](long k) {
+        if (!passage(k)) painted.insert(k);
+    };
+    std::vector<long> way;
+    paint(1);
+    long k = 1;
+    // Each round moves one cell on; the dig ends at the lattice's edge at the latest.
+    for (; inside(k); ++k) {
+        if (!passage(k + 1) && !passage(k + 2)) {
+            if (!passage(k + 3)) break;
+            paint(k + 1), paint(k + 2);
+        }
+        paint(k), paint(k + 1);
+    }
+    paint(k + 1), paint(k + 2);
+    for (long n = 1; n <= k + 2; ++n)
+        if (painted.count(n) != 0 && inside(n)) way.push_back(cellAt(n));
+    return way;
+}
+
+// True when a cell the dig would close at its flanks is the only way into a
+// clean piece of more than `cleanpiecemost` cells.
+bool Form57::digsealspiece() const {
+    const WalkerReach& r = walkerreach;
+    if (mazekind != 2 || creationmode != 1 || !r.filtering || r.step != wallsizex) return false;
+    if ((cellx1 - r.originx) % r.step != 0 || (celly1 - r.originy) % r.step != 0) return false;
+    const std::vector<long> way = digwaycells();
+    if (way.size() < 2) return false;
+    // The landing's last cell is a passage the walker carves on from; the rest are shut.
+    const std::unordered_set<long> shut(way.begin(), way.end() - 1);
+    auto neighbour = [&](long c, int s) {
+        const long i = c % r.cols + latticesides[s][0], j = c / r.cols + latticesides[s][1];
+        return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
+    };
+    auto kind = [&](long c) {
+        if (c == way.back()) return 2;
+        return shut.count(c) != 0 ? 0 : static_cast<int>(walkercellkind(c % r.cols, c / r.cols));
+    };
+    const int flanks = stepx != 0 ? 2 : 0;
+    for (auto it = way.begin(); it + 1 != way.end(); ++it)
+        for (int s = flanks; s < flanks + 2; ++s) {
+            const long first = neighbour(*it, s);
+            if (first < 0 || kind(first) != 1) continue;
+            // The piece beyond the flank, until a passage borders it: a step may enter it there.
+            std::vector<long> piece{first};
+            std::unordered_set<long> seen{first};
+            bool entered = false;
+            for (std::size_t n = 0; n < piece.size() && !entered; ++n)
+                for (int t = 0; t < 4 && !entered; ++t) {
+                    const long c = neighbour(piece[n], t);
+                    if (c < 0) continue;
+                    const int k = kind(c);
+                    entered = k == 2;
+                    if (k == 1 && seen.insert(c).second) piece.push_back(c);
+                }
+            if (!entered && static_cast<long>(piece.size()) > cleanpiecemost) return true;
+        }
+    return false;
+}
+
+}  // namespace tarnwick

@@ -98,6 +98,17 @@ bool Form57::joinable(long c, int side) const {
     return crossed;
 }
 
+// The cell c of the reach's lattice is a box a dig painted, closed all round
+// or joined to the free cell beside it.
+bool Form57::underpassbox(long c) const {
+    const WalkerReach& r = walkerreach;
+    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+    for (const DugUnderpass& u : dugunderpasses)
+        for (const long k : u.boxes)
+            if (u.fromx + k * u.sx * r.step == x && u.fromy + k * u.sy * r.step == y) return true;
+    return false;
+}
+
 // The clean cell (i, j) between two passages is joined to both, and the loop
 // that closes is broken at a cell with no other link. True when it was.
 bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
@@ -122,21 +133,40 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
             return !keptcell(x, y) && underpasscells.count({x, y}) == 0;
         };
         if (!joinable(a, side) || !joinable(b, side)) continue;
-        // Across the join the cell meets no passage, or it would read as a crossing.
+        // Across the join no passage may face the cell as an underpass's mouth,
+        // or the cell would read as a passage the underpass crosses: a passage
+        // there must be open at a side along the join, or be a dug box (the
+        // solve reads a box only along its own underpass).
         const int across = side == 0 ? 2 : 0;
-        auto passageAt = [&](int s) {
+        auto facesAsMouth = [&](int s) {
             const long ni = i + latticesides[s][0], nj = j + latticesides[s][1];
-            return ni >= 0 && nj >= 0 && ni < r.cols && nj < r.rows && walkercellkind(ni, nj) == 2;
+            if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 2) return false;
+            return !opensto(ni, nj, side) && !opensto(ni, nj, side + 1) && !underpassbox(nj * r.cols + ni);
         };
-        if (passageAt(across) || passageAt(across + 1)) continue;
+        if (facesAsMouth(across) || facesAsMouth(across + 1)) continue;
         const MazeTree tree(*this);
         const std::vector<long> way = tree.way(a, b);
+        // A neighbour of the break left a dead end must not face a passage, or
+        // it would read as an underpass's mouth.
+        auto leavesMouth = [&](long c, long n) {
+            const long ni = n % r.cols, nj = n / r.cols;
+            if (openingcount(ni, nj) - 1 + (n == a || n == b ? 1 : 0) != 1) return false;
+            for (int s = 0; s < 4; ++s) {
+                const long oi = ni + latticesides[s][0], oj = nj + latticesides[s][1];
+                if (oj * r.cols + oi == c || !opensto(ni, nj, s)) continue;
+                const long fi = ni - latticesides[s][0], fj = nj - latticesides[s][1];
+                return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c &&
+                       walkercellkind(fi, fj) == 2;
+            }
+            return false;
+        };
         // The break: a cell of the way whose only links are the way's own.
         long cut = -1;
         for (std::size_t k = 1; k + 1 < way.size() && cut < 0; ++k) {
             const long c = way[k];
             if (plain(c) && !cutoffreopened[static_cast<std::size_t>(c)] && tree.tunnels.count(c) == 0 &&
-                openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2)
+                openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
+                !leavesMouth(c, way[k - 1]) && !leavesMouth(c, way[k + 1]))
                 cut = c;
         }
         if (cut < 0) continue;

@@ -70,26 +70,33 @@ bool Form57::digsealspiece() const {
         const long i = c % r.cols + latticesides[s][0], j = c / r.cols + latticesides[s][1];
         return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
     };
-    auto kind = [&](long c) {
-        if (c == way.back()) return 2;
-        return shut.count(c) != 0 ? 0 : static_cast<int>(walkercellkind(c % r.cols, c / r.cols));
+    // As the picture will be once the dig is painted.
+    auto passage = [&](long c) {
+        return c >= 0 && (c == way.back() || shut.count(c) != 0 || walkercellkind(c % r.cols, c / r.cols) == 2);
+    };
+    auto clean = [&](long c) {
+        return c >= 0 && c != way.back() && shut.count(c) == 0 && walkercellkind(c % r.cols, c / r.cols) == 1;
+    };
+    // A step enters the clean cell c from its passage at side t, not from a shut
+    // cell, and only with no passage beyond (else it is an underpass try).
+    auto entry = [&](long c, int t) {
+        const long from = neighbour(c, t);
+        return passage(from) && shut.count(from) == 0 && !passage(neighbour(c, oppositeside(t)));
     };
     const int flanks = stepx != 0 ? 2 : 0;
     for (auto it = way.begin(); it + 1 != way.end(); ++it)
         for (int s = flanks; s < flanks + 2; ++s) {
             const long first = neighbour(*it, s);
-            if (first < 0 || kind(first) != 1) continue;
-            // The piece beyond the flank, until a passage borders it: a step may enter it there.
+            if (!clean(first)) continue;
+            // The piece beyond the flank, until a step may enter it.
             std::vector<long> piece{first};
             std::unordered_set<long> seen{first};
             bool entered = false;
             for (std::size_t n = 0; n < piece.size() && !entered; ++n)
                 for (int t = 0; t < 4 && !entered; ++t) {
+                    entered = entry(piece[n], t);
                     const long c = neighbour(piece[n], t);
-                    if (c < 0) continue;
-                    const int k = kind(c);
-                    entered = k == 2;
-                    if (k == 1 && seen.insert(c).second) piece.push_back(c);
+                    if (clean(c) && seen.insert(c).second) piece.push_back(c);
                 }
             if (!entered && static_cast<long>(piece.size()) > cleanpiecemost) return true;
         }

@@ -5,8 +5,11 @@
 // its two branches (strokes: the loop is closed there and broken where it cuts
 // nothing off), or of a row between two underpasses run along it, whose ends no
 // step enters (the corridor into a block: closed the same way, through a
-// passage an underpass crosses). The strokes are carved, and the solve reads
-// back sound.
+// passage an underpass crosses; handwriting at 1280x1024: below a box an
+// underpass painted along the row above, and broken where no cell is left a
+// dead end facing a passage), or the cell an underpass would close (strokes
+// picture seed 2, handwriting at 1280x1024: that dig is refused). The strokes
+// are carved, and the solve reads back sound.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +33,9 @@ constexpr CutOffStroke cutOffStrokes[] = {{ThinStroke::Handwriting, 1920, 1080, 
                                           {ThinStroke::CorridorIntoBlock, 1920, 1080, 2, 2},
                                           {ThinStroke::Handwriting, 1280, 1024, 1, 1},
                                           {ThinStroke::Handwriting, 1280, 1024, 2, 2},
-                                          {ThinStroke::Strokes, 1920, 1080, 2, 1}};
+                                          {ThinStroke::Strokes, 1920, 1080, 2, 1},
+                                          {ThinStroke::Handwriting, 1280, 1024, 4, 1},
+                                          {ThinStroke::Handwriting, 1280, 1024, 8, 1}};
 
 TEST(CutOffStrokes3d, AreCarvedAndSolved) {
     constexpr int wall = 5;

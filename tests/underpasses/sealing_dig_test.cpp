@@ -7,9 +7,21 @@
 namespace tarnwick::test {
 namespace {
 
+// The walker on (0, 2), come from (0, 1), carving right: a tunnel would dive
+// at (1, 2), run under the passages on (2, 2) and (4, 2) with a box on (3, 2),
+// and land on (5, 2) and (6, 2). The box's clean neighbour (3, 1) borders
+// passages. Each case draws rows 3 and 4 below: a stroke walled in red but
+// for its foot.
+const CellArt rowUnderTwoPassages = {"R R # R # R R R R R R R R R R R R",
+                                     "    |   |                        ",
+                                     "# R # . # R R R R R R R R R R R R",
+                                     "|   |   |                        ",
+                                     "# . # . # . . . . R R R R R R R R",
+                                     "                                 "};
+
 struct SealCase {
     const char* name;
-    CellArt art;
+    const char *foot, *stroke;  // rows 3 and 4
     bool dug;
 };
 
@@ -17,13 +29,11 @@ void PrintTo(const SealCase& c, std::ostream* os) { *os << c.name; }
 
 class SealingDig : public CellArtTest, public ::testing::WithParamInterface<SealCase> {};
 
-// The walker on (0, 2), come from (0, 1), carving right: a tunnel would dive
-// at (1, 2), run under the passages on (2, 2) and (4, 2) with a box on (3, 2),
-// and land on (5, 2) and (6, 2). The stroke below the row is walled in red but
-// for its foot; the box's clean neighbour (3, 1) borders passages.
 TEST_P(SealingDig, IsRefusedWhereItWouldShutOffAStroke) {
     const SealCase& c = GetParam();
-    paint(c.art);
+    CellArt art = rowUnderTwoPassages;
+    art.insert(art.end(), {c.foot, "                                 ", c.stroke});
+    paint(art);
     form.mazekind = 2;
     form.gridstepx = form.gridstepy = wall;
     form.difficultylevel = 4;
@@ -44,68 +54,25 @@ TEST_P(SealingDig, IsRefusedWhereItWouldShutOffAStroke) {
         EXPECT_EQ(walkerCell(), (Cell{6, 2}));
     } else {
         EXPECT_EQ(walkerCell(), (Cell{0, 2}));
-        EXPECT_EQ(read(), c.art) << "nothing is painted";
+        EXPECT_EQ(read(), art) << "nothing is painted";
         EXPECT_EQ(form.carvemode, -1) << "with normal paths a refused underpass makes the walker travel";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SealingDig,
-    ::testing::Values(SealCase{"StrokeOfFifteenCellsBelowTheBox",
-                               {"R R # R # R R R R R R R R R R R R",
-                                "    |   |                        ",
-                                "# R # . # R R R R R R R R R R R R",
-                                "|   |   |                        ",
-                                "# . # . # . . . . R R R R R R R R",
-                                "                                 ",
-                                "R R R . R R R R R R R R R R R R R",
-                                "                                 ",
-                                "R R R . . . . . . . . . . . . . ."},
-                               false},
-                      SealCase{"StrokeOfSeventeenCellsBelowTheMouth",
-                               {"R R # R # R R R R R R R R R R R R",
-                                "    |   |                        ",
-                                "# R # . # R R R R R R R R R R R R",
-                                "|   |   |                        ",
-                                "# . # . # . . . . R R R R R R R R",
-                                "                                 ",
-                                "R . R R R R R R R R R R R R R R R",
-                                "                                 ",
-                                "R . . . . . . . . . . . . . . . ."},
-                               false},
-                      SealCase{"StrokeOfThirteenCellsBelowTheLanding",
-                               {"R R # R # R R R R R R R R R R R R",
-                                "    |   |                        ",
-                                "# R # . # R R R R R R R R R R R R",
-                                "|   |   |                        ",
-                                "# . # . # . . . . R R R R R R R R",
-                                "                                 ",
-                                "R R R R R . R R R R R R R R R R R",
-                                "                                 ",
-                                "R R R R R . . . . . . . . . . . ."},
-                               false},
-                      SealCase{"NookOfTwoCellsBelowTheBox",
-                               {"R R # R # R R R R R R R R R R R R",
-                                "    |   |                        ",
-                                "# R # . # R R R R R R R R R R R R",
-                                "|   |   |                        ",
-                                "# . # . # . . . . R R R R R R R R",
-                                "                                 ",
-                                "R R R . R R R R R R R R R R R R R",
-                                "                                 ",
-                                "R R R . R R R R R R R R R R R R R"},
-                               true},
-                      SealCase{"StrokeWithAnotherWayIn",
-                               {"R R # R # R R R R R R R R R R R R",
-                                "    |   |                        ",
-                                "# R # . # R R R R R R R R R R R R",
-                                "|   |   |                        ",
-                                "# . # . # . . . . R R R R R R R R",
-                                "                                 ",
-                                "R R R . R R R R R R R R R R R R R",
-                                "                                 ",
-                                "R R R . . . . . . . . . . . . . #"},
-                               true}));
+    ::testing::Values(SealCase{"StrokeOfFifteenCellsBelowTheBox", "R R R . R R R R R R R R R R R R R",
+                               "R R R . . . . . . . . . . . . . .", false},
+                      SealCase{"StrokeOfSeventeenCellsBelowTheMouth", "R . R R R R R R R R R R R R R R R",
+                               "R . . . . . . . . . . . . . . . .", false},
+                      SealCase{"StrokeOfThirteenCellsBelowTheLanding", "R R R R R . R R R R R R R R R R R",
+                               "R R R R R . . . . . . . . . . . .", false},
+                      // A few cells, as a 3d maze leaves between its passages anyway.
+                      SealCase{"NookOfTwoCellsBelowTheBox", "R R R . R R R R R R R R R R R R R",
+                               "R R R . R R R R R R R R R R R R R", true},
+                      // The stroke's far end meets a passage: it can be entered there.
+                      SealCase{"StrokeWithAnotherWayIn", "R R R . R R R R R R R R R R R R R",
+                               "R R R . . . . . . . . . . . . . #", true}));
 
 }  // namespace
 }  // namespace tarnwick::test

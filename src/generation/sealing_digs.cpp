@@ -5,7 +5,6 @@
 // from the solve), so while the computer creates, a dig that would shut off a
 // larger piece than a 3d maze leaves between its passages is refused, and the
 // cells stay free for a plain step.
-#include <deque>
 #include <unordered_set>
 #include <vector>
 

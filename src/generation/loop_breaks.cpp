@@ -6,10 +6,10 @@
 // of the loop that carries nothing else, which stays clean as the break.
 #include <algorithm>
 #include <cstdlib>
-#include <utility>
 #include <deque>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/colours.h"
@@ -78,6 +78,26 @@ struct Form57::MazeTree {
     }
 };
 
+// Which cell k of the underpass, from the cell it left (0) to the landing's
+// last, the box corner (x, y) is; -1 off its way.
+long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
+    const long step = walkerreach.step, dx = x - u.fromx, dy = y - u.fromy;
+    const long k = std::max(std::abs(dx), std::abs(dy)) / step;
+    return dx == k * step * u.sx && dy == k * step * u.sy && k <= u.cells ? k : -1;
+}
+
+// The cell c of the reach's lattice is a box a dig painted, closed all round
+// or joined to the free cell beside it.
+bool Form57::underpassbox(long c) const {
+    const WalkerReach& r = walkerreach;
+    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+    for (const DugUnderpass& u : dugunderpasses) {
+        const long k = cellofunderpass(u, x, y);
+        if (k >= 0 && std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end()) return true;
+    }
+    return false;
+}
+
 // The passage cell c may be joined to the clean cell at its `side`'s opposite:
 // a square, a mouth, a landing and a box are left as they are, but a passage
 // a tunnel crosses is joined along its own way, across the tunnel's.
@@ -88,25 +108,14 @@ bool Form57::joinable(long c, int side) const {
     if (underpasscells.count({x, y}) == 0) return true;
     bool crossed = false;
     for (const DugUnderpass& u : dugunderpasses) {
-        const long dx = x - u.fromx, dy = y - u.fromy, k = std::max(std::abs(dx), std::abs(dy)) / r.step;
-        if (dx != k * r.step * u.sx || dy != k * r.step * u.sy || k > u.cells) continue;
+        const long k = cellofunderpass(u, x, y);
+        if (k < 0) continue;
         const bool acrossJoin = (u.sx != 0) != (latticesides[side][0] != 0);
         if (k == 0 || k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
             return false;
         crossed = true;
     }
     return crossed;
-}
-
-// The cell c of the reach's lattice is a box a dig painted, closed all round
-// or joined to the free cell beside it.
-bool Form57::underpassbox(long c) const {
-    const WalkerReach& r = walkerreach;
-    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
-    for (const DugUnderpass& u : dugunderpasses)
-        for (const long k : u.boxes)
-            if (u.fromx + k * u.sx * r.step == x && u.fromy + k * u.sy * r.step == y) return true;
-    return false;
 }
 
 // The clean cell (i, j) between two passages is joined to both, and the loop

@@ -14,16 +14,12 @@
 
 namespace tarnwick {
 
-namespace {
-long sign(long v) { return (v > 0) - (v < 0); }
-}  // namespace
-
 // The cells of the lattice the dig from the walker's cell would paint, in
 // order, up to the landing's last, where the walker carves on (the passages it
 // runs under are not among them). Reads the picture only.
 std::vector<long> Form57::digwaycells() const {
     const WalkerReach& r = walkerreach;
-    const long sx = sign(stepx), sy = sign(stepy);
+    const long sx = unitstep(stepx), sy = unitstep(stepy);
     const long i0 = (cellx1 - r.originx) / r.step, j0 = (celly1 - r.originy) / r.step;
     std::unordered_set<long> painted;
     auto inside = [&](long k) {

@@ -8,13 +8,10 @@
 
 #include "core/colours.h"
 #include "core/geometry.h"
+#include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
-
-namespace {
-long sign(long v) { return (v > 0) - (v < 0); }
-}  // namespace
 
 // The line one pixel outside the box of the cell k ahead, on the side (sx, sy) points to.
 void Form57::undermark(long k, long sx, long sy) {
@@ -37,7 +34,7 @@ void Form57::mixcolorsahead(long k) {
 }
 
 void Form57::digunderpass() {
-    const long sx = sign(stepx), sy = sign(stepy);
+    const long sx = unitstep(stepx), sy = unitstep(stepy);
     const long fromx = cellx1, fromy = celly1;
     // The cell k of the tunnel the walker's cell is now.
     auto along = [&] { return std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey); };

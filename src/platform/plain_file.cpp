@@ -66,6 +66,9 @@ constexpr char temporaryPrefix[] = ".tarnwick-";
 // A user's earlier file while a save replaces it: another user's start, which
 // cannot read the save's journal, must never take it for a leftover of its own.
 constexpr char keptPrefix[] = ".tarnwick-kept-";
+// A save's journal: its name alone says what it is, so that no damage to what
+// it holds makes it look like a leftover temporary.
+constexpr char journalPrefix[] = ".tarnwick-journal-";
 constexpr std::size_t temporaryTagSize = 6;
 
 
@@ -194,14 +197,20 @@ bool isTemporaryName(const std::string& name) { return isTaggedName(name, tempor
 
 bool isKeptName(const std::string& name) { return isTaggedName(name, keptPrefix); }
 
-std::string freeKeptName(const std::string& target) {
+bool isJournalName(const std::string& name) { return isTaggedName(name, journalPrefix); }
+
+static std::string freeTaggedName(const std::string& target, const char* prefix) {
     const std::string directory = directoryPart(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string candidate = directory + keptPrefix + randomTag();
+        const std::string candidate = directory + prefix + randomTag();
         if (nameIsFree(candidate)) return candidate;
     }
     return {};
 }
+
+std::string freeKeptName(const std::string& target) { return freeTaggedName(target, keptPrefix); }
+
+std::string freeJournalName(const std::string& target) { return freeTaggedName(target, journalPrefix); }
 
 FileHandle openOwnTemporary(const std::string& name) {
     if (!isTemporaryName(name)) return {};
@@ -226,7 +235,7 @@ FileHandle lockByName(const std::string& name) {
 // file cannot be told from a leftover, and it stays. A file with a second
 // name is none of a run's temporaries, whoever made the other name.
 FileHandle lockLeftover(const std::string& name) {
-    if (!isTemporaryName(name)) return {};
+    if (!isTemporaryName(name) && !isJournalName(name)) return {};
     FileHandle handle = openChecked(name, O_RDONLY | O_NOFOLLOW);
     struct stat info {};
     if (!handle || ::fstat(handle.fd(), &info) != 0 || info.st_uid != ::geteuid() || info.st_nlink != 1) return {};
@@ -236,21 +245,25 @@ FileHandle lockLeftover(const std::string& name) {
 
 // The names are read first: a listing that changes while it is read may show
 // a name twice or miss one.
-static std::vector<std::string> temporariesIn(const std::string& directory) {
+static std::vector<std::string> namesIn(const std::string& directory, bool (*kind)(const std::string&)) {
     std::vector<std::string> names;
     DIR* const listing = ::opendir(directory.c_str());
     if (!listing) return names;
     while (const dirent* entry = ::readdir(listing))
-        if (isTemporaryName(entry->d_name)) names.push_back(directory + "/" + entry->d_name);
+        if (kind(entry->d_name)) names.push_back(directory + "/" + entry->d_name);
     ::closedir(listing);
     return names;
+}
+
+static bool isSavesName(const std::string& name) {
+    return isTemporaryName(name) || isKeptName(name) || isJournalName(name);
 }
 
 // Locks are taken without waiting: one that is held marks a live run's file,
 // which stays, as does one that changed under its name meanwhile.
 void removeLeftoverTemporaries(const std::string& directory) {
-    const std::set<std::string> needed = settleLeftSaves(directory, temporariesIn(directory));
-    for (const std::string& name : temporariesIn(directory)) {
+    const std::set<std::string> needed = settleLeftSaves(directory, namesIn(directory, isSavesName));
+    for (const std::string& name : namesIn(directory, isTemporaryName)) {
         if (needed.count(name)) continue;
         if (const FileHandle file = lockLeftover(name)) removeFile(name);
     }
@@ -325,6 +338,12 @@ bool readyToReplace(int fd, const std::string& target, Flush flush) {
 
 bool bringToDisk(int fd, Flush flush) { return flush == Flush::No || ::fsync(fd) == 0; }
 
+// A file system that cannot sync a directory (EINVAL) keeps its names by other means.
+bool syncDirectory(const std::string& directory) {
+    const FileHandle handle(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return handle && (::fsync(handle.fd()) == 0 || errno == EINVAL);
+}
+
 bool finishReplacement(FileHandle& file, const std::string& temporary, const std::string& target, bool written,
                        Flush flush) {
     const FileHandle lock = shareLock(file);
@@ -393,7 +412,10 @@ bool renameFile(const std::string& from, const std::string& to) {
 // mounts), the name is checked just before the rename.
 bool linkOrMoveToFreeName(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) == 0) return true;
-    if (errno == EEXIST) return false;
+    return errno != EEXIST && moveToFreeName(from, to);
+}
+
+bool moveToFreeName(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     return (errno == EINVAL || errno == ENOSYS) && nameIsFree(to) && renameFile(from, to);
 }

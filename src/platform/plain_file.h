@@ -67,6 +67,14 @@ bool isKeptName(const std::string& name);
 // hundred draws all met a name.
 std::string freeKeptName(const std::string& target);
 
+// The name of a save's journal: ".tarnwick-journal-" and six letters or
+// digits, which a journal takes only once it is written whole, so that
+// nothing else ever has it.
+bool isJournalName(const std::string& name);
+// Such a name beside `target` that nothing has at the moment; empty when a
+// hundred draws all met a name.
+std::string freeJournalName(const std::string& target);
+
 // Opens an existing temporary of this process's making to write it again from
 // its start, through a descriptor of its own: its maker keeps holding the lock.
 // Nothing for a link, another user's file or anything but a regular file.
@@ -77,15 +85,17 @@ FileHandle openOwnTemporary(const std::string& name);
 // when another open file holds it, or the name no longer leads to that file.
 FileHandle lockByName(const std::string& name);
 
-// lockByName for a temporary the running user owns, with no other name, that
-// no run holds: what a run that ended before its save did left behind.
+// lockByName for a temporary or a journal the running user owns, with no other
+// name, that no run holds: what a run that ended before its save did left behind.
 FileHandle lockLeftover(const std::string& name);
 
 // Removes from `directory` what runs that ended before their saves did left
 // behind: first the saves they had begun to put in place are settled (see
-// replaceTogether), then their own temporaries that no open file locks go. A
-// copy a save set aside of a user's file is put back or given up only by the
-// save's settling, never removed here; another user's file is never touched.
+// replaceTogether), then their own temporaries that no open file locks go,
+// unless something shows a save that cannot be settled (see settleLeftSaves).
+// A journal, and a copy a save set aside of a user's file, are put back or
+// given up only by the save's settling, never removed here; another user's
+// file is never touched.
 void removeLeftoverTemporaries(const std::string& directory);
 
 // True when a new file may take the place of `name`: nothing is there, a link is
@@ -114,6 +124,10 @@ bool readyToReplace(int fd, const std::string& target, Flush flush);
 
 // With Flush::Yes, brings what was written to `fd` to the disk; false when that fails.
 bool bringToDisk(int fd, Flush flush);
+
+// Brings the names of `directory` ("dir/", empty for the current one) to the
+// disk: a rename is otherwise lost with the power. False when that fails.
+bool syncDirectory(const std::string& directory);
 
 // Puts the temporary `file`, written whole when `written`, in the place of
 // `target`: readyToReplace, a checked close, then the rename, with its lock
@@ -146,9 +160,11 @@ bool writeAll(int fd, const char* data, std::size_t size);
 
 bool renameFile(const std::string& from, const std::string& to);
 // Gives `from` the free name `to`: a hard link where the file system has them,
-// leaving `from` in its place, else a rename that never replaces what took
-// `to` meanwhile. False when nothing moved.
+// leaving `from` in its place, else moveToFreeName. False when nothing moved.
 bool linkOrMoveToFreeName(const std::string& from, const std::string& to);
+// Renames `from` to `to` only while nothing has `to`: what took it meanwhile
+// is never replaced. False when nothing moved.
+bool moveToFreeName(const std::string& from, const std::string& to);
 // True when both names lead to one file (links not followed).
 bool sameFile(const std::string& one, const std::string& other);
 void removeFile(const std::string& name);  // a missing file is no error

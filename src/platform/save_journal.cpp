@@ -102,7 +102,7 @@ bool isPlainName(std::string_view name) {
 }
 
 bool isPlainTarget(const std::string& name) {
-    return isPlainName(name) && !isTemporaryName(name) && !isKeptName(name);
+    return isPlainName(name) && !isTemporaryName(name) && !isKeptName(name) && !isJournalName(name);
 }
 
 std::string journalText(const std::vector<Move>& moves) {
@@ -195,11 +195,17 @@ bool same(const Found& one, const Found& other) {
     return one.there && other.there && one.info.st_dev == other.info.st_dev && one.info.st_ino == other.info.st_ino;
 }
 
-// The save's new file under its temporary name: the user's, owner-only, with
-// no other name, holding what the journal says.
+// The save's new file under its temporary name: the user's, with no other
+// name, holding what the journal says. Its permissions tell nothing: they
+// become its target's just before its rename, where a kill may meet them.
 bool waiting(const Found& temporary, const Move& m) {
-    return temporary.file && isOwn(temporary.info) && temporary.info.st_nlink == 1 &&
-           (temporary.info.st_mode & 07777) == 0600 && holds(temporary, m.newContent);
+    return temporary.file && isOwn(temporary.info) && temporary.info.st_nlink == 1 && holds(temporary, m.newContent);
+}
+
+// A file or link of the user's own: all that settling ever removes, whatever
+// it holds.
+bool removable(const Found& found) {
+    return found.there && (S_ISREG(found.info.st_mode) || S_ISLNK(found.info.st_mode)) && isOwn(found.info);
 }
 
 // One name, the user's: root's saves give a replaced file back to its owner.
@@ -210,10 +216,12 @@ bool usersAlone(const Found& found) {
 // The save's new file in its place.
 bool placed(const Found& target, const Move& m) { return usersAlone(target) && holds(target, m.newContent); }
 
+// An earlier file the save could not read is one that still cannot be read:
+// a link, or a regular file the user may not open. A file the user can read
+// under its name was put there since.
 bool isEarlier(const Found& found, const Move& m) {
     if (m.earlierContent == unreadLine)
-        return found.there && (S_ISLNK(found.info.st_mode) || S_ISREG(found.info.st_mode)) &&
-               !holds(found, m.newContent);
+        return found.there && (S_ISLNK(found.info.st_mode) || (S_ISREG(found.info.st_mode) && !found.file));
     return holds(found, m.earlierContent);
 }
 
@@ -279,6 +287,13 @@ bool stepForward(const Move& m) {
     return false;
 }
 
+// The names reach the disk before the journal goes: without it a power cut
+// could bring back names the journal no longer settles. Where they cannot,
+// the journal stays for the next start, which finds its work done.
+void dropJournal(const std::string& journalName) {
+    if (syncDirectory(directoryPart(journalName))) removeFile(journalName);
+}
+
 void markBack(const std::string& journalName) {
     FileHandle journal(::open(journalName.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const std::string line = std::string(backLine) + "\n";
@@ -298,52 +313,93 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
     for (const Move& m : moves) {
         const View v = viewOf(m);
         if (!m.aside.empty() && same(v.aside, v.target)) removeFile(m.aside);
-        if (m.earlierContent.empty() && placed(v.target, m)) removeFile(m.target);
+        if (m.earlierContent.empty() && placed(v.target, m) && removable(v.target)) removeFile(m.target);
         if (waiting(v.temporary, m)) removeFile(m.temporary);
     }
-    removeFile(journalName);
+    dropJournal(journalName);
     return true;
 }
 
-// A later save of the same names came after the save: nothing of the save is
-// in place, and its names hold the later save's files, or the earlier ones
-// where the later save wrote the same.
+// A later save of the same names came after the save: one of its names holds
+// a file of the user's that is neither the save's new file nor the earlier
+// one, and each of the others the earlier or the new file, which the later
+// save may have written the same.
 bool overtaken(const std::vector<Move>& moves) {
     bool seen = false;
     for (const Move& m : moves) {
         const Found target = look(m.target);
         const bool isLater = later(target, m);
-        if (!isLater && !isEarlier(target, m)) return false;
+        if (!isLater && !isEarlier(target, m) && !placed(target, m)) return false;
         seen = seen || isLater;
     }
     return seen;
 }
 
+// Who settles: the save itself, which turns back when a step fails and says
+// so, or a later start, which must not undo a pair it merely could not move.
+// The save holds its earlier files open from before they were set aside, which
+// proves a kept copy its own even where it is another user's file.
+struct Settler {
+    bool start;
+    const std::vector<FileHandle>& earlier;
+};
+
+// The copy the save set aside, there still: the user's own, or one the save holds.
+bool keptCopy(const Found& aside, const Move& m, const Settler& settler) {
+    if (!isEarlier(aside, m)) return false;
+    return removable(aside) || std::any_of(settler.earlier.begin(), settler.earlier.end(), [&](const FileHandle& h) {
+               struct stat held {};
+               return ::fstat(h.fd(), &held) == 0 && held.st_dev == aside.info.st_dev && held.st_ino == aside.info.st_ino;
+           });
+}
+
+// What is left of an overtaken save goes: its waiting files and the copies it
+// set aside of files the later save replaced since, the user's own only.
+void abandon(const std::vector<Move>& moves, const std::string& journalName, const Settler& settler) {
+    for (const Move& m : moves) {
+        const View v = viewOf(m);
+        if (waiting(v.temporary, m)) removeFile(m.temporary);
+        if (!m.aside.empty() && (same(v.aside, v.target) || keptCopy(v.aside, m, settler))) removeFile(m.aside);
+    }
+    dropJournal(journalName);
+}
+
+// A start marks a journal "back" only where it can then move names: in a
+// directory it may not change, it leaves the journal as it found it.
+bool mayChangeNames(const std::string& journalName) {
+    const std::string directory = directoryPart(journalName);
+    return ::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 enum class Outcome { Forward, Back, Kept };
 
 // Forward where every file can go forward; else, for a journal a later save
-// overtook, its waiting files go and the later pair stays; else back where
-// every file can go back, or the journal says so. Anything else keeps the
+// overtook, what is left of it goes and the later pair stays; else back where
+// every file can go back, whatever the journal says. Anything else keeps the
 // journal and all it names for a later start.
-Outcome settle(const Journal& journal, const std::string& journalName) {
+Outcome settle(const Journal& journal, const std::string& journalName, const Settler& settler) {
     if (!journal.back && allReady(journal.moves, forwardReady)) {
         if (std::all_of(journal.moves.begin(), journal.moves.end(), stepForward)) {
-            for (const Move& m : journal.moves)
-                if (!m.aside.empty() && isEarlier(look(m.aside), m)) removeFile(m.aside);
-            removeFile(journalName);
+            for (const Move& m : journal.moves) {
+                const Found aside = look(m.aside);
+                if (!m.aside.empty() && keptCopy(aside, m, settler)) removeFile(m.aside);
+            }
+            dropJournal(journalName);
             return Outcome::Forward;
         }
+        if (settler.start && allReady(journal.moves, forwardReady)) return Outcome::Kept;
         markBack(journalName);
         return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
     }
     if (overtaken(journal.moves)) {
-        for (const Move& m : journal.moves)
-            if (waiting(look(m.temporary), m)) removeFile(m.temporary);
-        removeFile(journalName);
+        abandon(journal.moves, journalName, settler);
         return Outcome::Back;
     }
-    if (!journal.back && !allReady(journal.moves, backReady)) return Outcome::Kept;
-    if (!journal.back) markBack(journalName);
+    if (!allReady(journal.moves, backReady)) return Outcome::Kept;
+    if (!journal.back) {
+        if (settler.start && !mayChangeNames(journalName)) return Outcome::Kept;
+        markBack(journalName);
+    }
     return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
 }
 
@@ -373,7 +429,8 @@ bool settleLeft(const Journal& journal, const std::string& journalName) {
         if (!lockIfThere(m.temporary, held, true) || !lockIfThere(m.aside, held, false) ||
             !lockIfThere(m.target, held, false))
             return false;
-    return settle(journal, journalName) != Outcome::Kept;
+    const std::vector<FileHandle> none;
+    return settle(journal, journalName, Settler{true, none}) != Outcome::Kept;
 }
 
 void spare(std::set<std::string>& needed, const std::string& journalName, const Journal& journal) {
@@ -415,31 +472,50 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
         }
         moves.push_back(std::move(m));
     }
-    std::string journalName;
-    FileHandle journal = createTemporaryBeside(replacements.front().target, journalName);
+    // Written whole under a temporary name, then given its own: nothing but a
+    // whole journal ever has a journal's name. It and its name are on the disk
+    // before any other name changes, as the files it names are.
+    std::string written;
+    FileHandle journal = createTemporaryBeside(replacements.front().target, written);
     if (!journal) return giveUp();
     const std::string text = journalText(moves);
-    // On the disk before any name changes, as the files it names are.
-    if (!writeAll(journal.fd(), text.data(), text.size()) || ::fsync(journal.fd()) != 0) {
+    const std::string journalName = freeJournalName(replacements.front().target);
+    if (!writeAll(journal.fd(), text.data(), text.size()) || ::fsync(journal.fd()) != 0 || journalName.empty() ||
+        !moveToFreeName(written, journalName)) {
+        removeFile(written);
+        return giveUp();
+    }
+    if (!syncDirectory(directory)) {
         removeFile(journalName);
         return giveUp();
     }
-    return settle(Journal{moves, false}, journalName) == Outcome::Forward;
+    return settle(Journal{moves, false}, journalName, Settler{false, earlier}) == Outcome::Forward;
 }
 
-std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& temporaries) {
-    std::set<std::string> needed;
+std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
+    std::set<std::string> needed, named;
+    std::vector<std::string> temporaries, kept;
     bool spareAll = false;
     const std::string prefix = directory + "/";
-    for (const std::string& name : temporaries) {
+    for (const std::string& name : names) {
+        if (isKeptName(name)) kept.push_back(name);
+        if (isTemporaryName(name)) temporaries.push_back(name);
+        if (!isTemporaryName(name) && !isJournalName(name)) continue;
+        // Anything under a journal's name is a save's journal, whatever it holds.
+        const bool journalNamed = isJournalName(name);
         // Read without the lock where a live run holds it, so that its journal spares its files too.
         const FileHandle lock = lockLeftover(name);
         const FileHandle file = lock ? FileHandle{} : openRegularNoFollow(name);
         const int fd = lock ? lock.fd() : file.fd();
         struct stat info {};
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !isOwn(info)) continue;
+        if (fd < 0 || ::fstat(fd, &info) != 0 || !isOwn(info)) {
+            spareAll = spareAll || journalNamed;
+            continue;
+        }
         const std::string text = readStart(fd);
-        if (text.find(heading) == std::string::npos) continue;  // no journal: a leftover like any other
+        // An earlier version's journal shared the temporaries' name: without its
+        // heading, such a file is a leftover like any other.
+        if (!journalNamed && text.find(heading) == std::string::npos) continue;
         const std::optional<Journal> journal =
             provablyOwn(info) ? readJournal(text, prefix, lastPart(name)) : std::nullopt;
         // One that cannot be read, or might not be a save's, could name any of
@@ -448,8 +524,14 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
             spareAll = true;
             continue;
         }
+        for (const Move& m : journal->moves) named.insert(m.aside);
         if (!lock || !settleLeft(*journal, name)) spare(needed, name, *journal);
     }
+    // A copy set aside that no journal names shows a save cut off whose journal
+    // is lost or damaged: any temporary may be that save's new file.
+    spareAll = spareAll || std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
+                   return !named.count(name) && !nameIsFree(name);
+               });
     if (spareAll) needed.insert(temporaries.begin(), temporaries.end());
     return needed;
 }

@@ -13,10 +13,10 @@ struct Replacement {
 
 // Puts every temporary in the place of its target, all of them or none, for
 // files that belong together. Before the first name changes, a journal beside
-// them (a temporary of its own, locked while the save runs) names the
-// temporaries, their targets and the names under which the earlier files of
-// all but the last are set aside until the last one is in place. The save runs
-// by the journal, and so does the next start when the run is killed in the
+// them (locked while the save runs, and under a journal's name, see
+// isJournalName, only once it is written whole) names the temporaries, their
+// targets and the names under which the earlier files of all but the last are
+// set aside until the last one is in place. The save runs by the journal, and so does the next start when the run is killed in the
 // middle (see settleLeftSaves). An earlier file is locked from before it is set
 // aside until the end; the caller holds the temporaries' locks. Each temporary
 // is written whole, on the disk and owner-only; it takes its target's
@@ -27,17 +27,22 @@ struct Replacement {
 // next start to settle.
 bool replaceTogether(const std::vector<Replacement>& replacements);
 
-// Settles the journals among `temporaries` (of `directory`) that runs killed in
-// the middle of a save left: forward when every new file is in its place or
-// can take it, else back to the earlier files; a journal a later save of the
-// same names overtook goes with its new files. Only a journal that proves
-// itself a save's is settled: the running user's, one name, owner-only, read
-// whole, naming only names in its own directory of the shapes a save gives.
-// What stands under a name is opened without following a link or waiting,
-// and read no further than the journal's size for it; anything else there is
-// not the save's. Returns the names that must stay: a live run's journal, one
-// that cannot be settled to a whole pair now, and every file they name; and,
-// where a journal cannot be read or trusted, every one of `temporaries`.
-std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& temporaries);
+// Settles the journals among `names` (of `directory`: its temporaries, kept
+// copies and journals) that runs killed in the middle of a save left: forward
+// when every new file is in its place or can take it, else back to the
+// earlier files where every one can go back; a journal a later save of the
+// same names overtook goes with what is left of its save. A start that cannot
+// move what it set out to move changes nothing, the journal included. Only a
+// journal that proves itself a save's is settled: the running user's, one
+// name, owner-only, read whole, naming only names in its own directory of the
+// shapes a save gives. What stands under a name is opened without following a
+// link or waiting, and read no further than the journal's size for it;
+// anything else there is not the save's, and only the user's own files with
+// one name are removed. Returns the names that must stay: a live run's
+// journal, one that cannot be settled to a whole pair now, and every file
+// they name; and every temporary among `names` wherever a save may have been
+// cut off unseen: a journal that cannot be read or trusted, anything else
+// under a journal's name, or a kept copy that no journal names.
+std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names);
 
 }  // namespace tarnwick

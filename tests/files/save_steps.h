@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarnwick::test {
 
@@ -20,6 +22,9 @@ void stopBeforeStep(int step, std::function<void()> atStep);
 void stopAtRename(std::function<bool(const std::string& from, const std::string& to)> which, bool after,
                   std::function<void()> atStep);
 
+// At the first unlink() of a name `which` accepts, calls `atStep` before it.
+void stopAtUnlink(std::function<bool(const std::string& name)> which, std::function<void()> atStep);
+
 // The name the step being taken moves or removes.
 const std::string& stepSource();
 
@@ -28,5 +33,15 @@ bool stepReached();
 
 // While set, a rename() onto `name` fails (EIO) as a file system may refuse one.
 void failRenamesTo(const std::string& name);
+
+// While set, each call that changes a name or brings a directory to the disk
+// adds a line to `log`: "link FROM TO", "rename FROM TO" (renameat2 too),
+// "unlink NAME" or "sync a directory". Null stops it.
+void recordSteps(std::vector<std::string>* log);
+
+// Counts from now on the bytes that read() and pread() give this process from
+// files larger than `size`.
+void countReadsOfFilesOver(std::uint64_t size);
+std::uint64_t bytesCounted();
 
 }  // namespace tarnwick::test

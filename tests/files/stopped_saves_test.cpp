@@ -1,13 +1,13 @@
 // A save replaces the drawing's pair by the journal beside it (see
 // replaceTogether): these tests stop it between any two of its steps and check
 // that the next start leaves a whole pair, whatever a killed save, another run
-// or another user left under the names, and that the start's clean-up removes
-// only what is provably its own.
+// or another user left under the names or made of the journal.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -133,8 +133,8 @@ TEST_F(StoppedSaves, AKilledSaveLeavesAWholePairAfterTheNextStart) {
 
 // A kill before any step of a save, then a later save of the same name (by
 // another run, or another user, before any start settled the first): the next
-// start leaves the later pair whole. A copy the killed save set aside of the
-// earlier picture may stay beside it, never anything else of that save.
+// start leaves the later pair whole, and nothing of the killed save stays, the
+// copy it set aside of the earlier picture included.
 TEST_F(StoppedSaves, AKilledSaveThatALaterSaveOvertookLeavesTheLaterPair) {
     const auto saveAgain = [&](long colour, long passage) {
         program.form.canvas.fillBox(0, 0, 49, 49, colour);
@@ -155,10 +155,7 @@ TEST_F(StoppedSaves, AKilledSaveThatALaterSaveOvertookLeavesTheLaterPair) {
             EXPECT_EQ(pairOf("castle"), latest);
             for (const auto& entry : fs::directory_iterator(".")) {
                 const std::string name = entry.path().filename().string();
-                if (name.rfind(".tarnwick-", 0) != 0) continue;
-                EXPECT_TRUE(isKeptName(name)) << name << " left";
-                EXPECT_EQ(fileBytes(name), before.picture) << name;
-                fs::remove(entry.path());
+                EXPECT_NE(name.rfind(".tarnwick-", 0), 0u) << name << " left";
             }
         }
     });
@@ -188,35 +185,6 @@ TEST_F(StoppedSaves, AStartBesideARunningSaveRemovesNothingOfIt) {
         }
     });
 }
-// The clean-up leaves alone whatever is not the running user's own leftover:
-// another user's file of a temporary's name (where one can be had), a second
-// name of a user's file, a user's
-// drawing whose name only looks like one, and a copy a save set aside, which
-// may be another user's file (only the save's journal settles it).
-class StartUpCleanUp : public HeadlessProgramTest {};
-
-TEST_F(StartUpCleanUp, LeavesWhatIsNotItsOwn) {
-    writeFileBytes(".tarnwick-AB.bmp", "a drawing named .tarnwick-AB");
-    writeFileBytes(".tarnwick-A.maze", "its settings");
-    writeFileBytes(".tarnwick-Mine01", "left by a run of this user");
-    writeFileBytes(".tarnwick-kept-Mine02", "a user's earlier picture that a killed save set aside");
-    writeFileBytes("drawing.bmp", "a user's drawing");
-    fs::create_hard_link("drawing.bmp", ".tarnwick-Link01");  // a second name is not a run's
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        writeFileBytes(".tarnwick-Other1", "someone else's");
-        ASSERT_EQ(::chown(".tarnwick-Other1", nobody, nogroup), 0);
-    }
-    removeLeftoverTemporaries(".");
-    EXPECT_EQ(fileBytes(".tarnwick-AB.bmp"), "a drawing named .tarnwick-AB");
-    EXPECT_EQ(fileBytes(".tarnwick-A.maze"), "its settings");
-    EXPECT_FALSE(fs::exists(".tarnwick-Mine01"));
-    EXPECT_EQ(fileBytes(".tarnwick-kept-Mine02"), "a user's earlier picture that a killed save set aside");
-    EXPECT_TRUE(fs::exists(".tarnwick-Link01"));
-    if (!root) GTEST_SKIP() << "only root can give a file to another user";
-    EXPECT_EQ(fileBytes(".tarnwick-Other1"), "someone else's");
-}
-
 // A file that takes the name the earlier picture is to be set aside under,
 // after the save chose it and before it is used, fails the save and stays as
 // it was; the earlier pair stays too.
@@ -252,12 +220,13 @@ TEST_F(StoppedSaves, AFileThatTakesTheSetAsideNameFirstIsLeftAlone) {
 
 constexpr std::string_view journalHeading = "tarnwick replaces\n";
 
-// The journal a stopped save left here; empty when there is none.
+// The journal a stopped save left here, under a journal's name or an earlier
+// version's temporary name; empty when there is none.
 std::string leftJournal() {
     for (const auto& entry : fs::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();
         const std::optional<std::string> start = readRegularFileStart(name, journalHeading.size());
-        if (isTemporaryName(name) && start && *start == journalHeading) return name;
+        if ((isJournalName(name) || isTemporaryName(name)) && start && *start == journalHeading) return name;
     }
     return {};
 }
@@ -313,9 +282,10 @@ protected:
     // rename `which` picks, or just after it: with hard links or without, the
     // record refused where the save is to turn back.
     void stopSave(bool links, bool turnBack, const std::function<bool(const std::string&, const std::string&)>& which,
-                  bool after = false) {
+                  bool after = false, const std::function<void()>& prepare = [] {}) {
         const std::string failed = run(true, [&] {
             putPair("castle", earlier);
+            prepare();
             failLinks(!links);
             if (turnBack) failRenamesTo("castle.maze");
             const pid_t save = ::fork();
@@ -332,11 +302,15 @@ protected:
         ASSERT_NE(leftJournal(), "");
     }
 
-    // The owner's next start; a start that blocks fails here.
+    // The owner's next start; a start that blocks fails here, as does one
+    // that reads any of a file far larger than the pair (see planted).
     void start() {
         EXPECT_EQ(run(true, [] {
+                      countReadsOfFilesOver(std::uint64_t(1) << 30);
                       removeLeftoverTemporaries(".");
-                      return std::string();
+                      const std::uint64_t read = bytesCounted();
+                      return read == 0 ? std::string()
+                                       : "the start read " + std::to_string(read) + " bytes of a large file";
                   }),
                   "");
     }
@@ -643,25 +617,369 @@ TEST_F(StoppedSaves, TwoSavesOfOneNameAtOnceLeaveAWholePair) {
     });
 }
 
-// The owner check holds for an ordinary user too, in a directory where the
-// user could remove another user's file: only the user's own leftover goes.
-TEST_F(StartUpCleanUp, AnOrdinaryUserLeavesAnotherUsersLeftover) {
-    if (::geteuid() != 0) GTEST_SKIP() << "needs two users: only root can play them";
-    ASSERT_EQ(::chmod(".", 0777), 0);
-    ASSERT_EQ(asUser(nobody,
-                     [] {
-                         writeFileBytes(".tarnwick-Other1", "nobody's");
-                         return std::string();
-                     }),
-              std::optional<std::string>(""));
-    EXPECT_EQ(asUser(otherUser,
-                     [] {
-                         writeFileBytes(".tarnwick-Mine01", "left by this user's run");
-                         removeLeftoverTemporaries(".");
-                         return std::string(fs::exists(".tarnwick-Mine01") ? "its own leftover stayed" : "");
-                     }),
-              std::optional<std::string>(""));
-    EXPECT_EQ(fileBytes(".tarnwick-Other1"), "nobody's");
+// The names a stopped save leaves with its picture in place and its record
+// waiting: the journal, the kept copy of the earlier picture and the record's
+// temporary, with what each holds.
+struct LeftNames {
+    std::string journal, text, kept, record;
+};
+
+LeftNames leftNames() {
+    LeftNames left;
+    left.journal = leftJournal();
+    left.text = fileBytes(left.journal);
+    const std::vector<std::string> lines = linesOf(left.text);
+    left.kept = lines[3];
+    left.record = lines[5];
+    return left;
+}
+
+// Damage to a journal, or anything in its place, that no start can read as
+// the save's own: the start removes no temporary, so that the save's new
+// record stays beside its kept picture, and once the journal is whole again a
+// later start ends in the new pair. So too for a journal under the name an
+// earlier version gave it, where the kept copy shows the save.
+TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
+    struct Damage {
+        const char* what;
+        bool earlierVersionsName;
+        std::function<void(const std::string& journal, const std::string& text)> make;
+    };
+    const auto replaceBy = [](const std::function<void(const std::string&)>& make) {
+        return [make](const std::string& journal, const std::string&) {
+            fs::remove(journal);
+            make(journal);
+        };
+    };
+    const Damage damages[] = {
+        {"cut inside its heading", false,
+         [](const std::string& journal, const std::string& text) { rewrite(journal, text.substr(0, 9)); }},
+        {"cut to nothing", false, [](const std::string& journal, const std::string&) { rewrite(journal, ""); }},
+        {"every byte zeroed", false,
+         [](const std::string& journal, const std::string& text) { rewrite(journal, std::string(text.size(), '\0')); }},
+        {"a hole before its text", false,
+         [](const std::string& journal, const std::string& text) {
+             rewrite(journal, "");
+             const int fd = ::open(journal.c_str(), O_WRONLY);
+             EXPECT_EQ(::pwrite(fd, text.data(), text.size(), 1 << 20), ssize_t(text.size()));
+             ::close(fd);
+         }},
+        {"a FIFO in its place", false, replaceBy([](const std::string& name) { ::mkfifo(name.c_str(), 0600); })},
+        {"a directory in its place", false, replaceBy([](const std::string& name) { fs::create_directory(name); })},
+        {"a link to its copy in its place", false,
+         [](const std::string& journal, const std::string& text) {
+             writeFileBytes("copy", text);
+             ::chmod("copy", 0600);
+             fs::remove(journal);
+             fs::create_symlink("copy", journal);
+         }},
+        {"every byte zeroed, under an earlier version's name", true,
+         [](const std::string& journal, const std::string& text) { rewrite(journal, std::string(text.size(), '\0')); }},
+    };
+    int caseNumber = 0;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        enter("case" + std::to_string(++caseNumber));
+        stopSave(true, false, newPictureOntoName, true);
+        LeftNames left = leftNames();
+        if (damage.earlierVersionsName) {
+            const std::string earlierName = ".tarnwick-Jrnl" + std::to_string(caseNumber % 10) + "X";
+            fs::rename(left.journal, earlierName);
+            left.journal = earlierName;
+        }
+        EXPECT_EQ(run(true,
+                      [&] {
+                          damage.make(left.journal, left.text);
+                          return std::string();
+                      }),
+                  "");
+        start();
+        EXPECT_EQ(fileBytes("castle.bmp"), later.picture);
+        EXPECT_EQ(fileBytes("castle.maze"), earlier.record);
+        EXPECT_EQ(fileBytes(left.kept), earlier.picture) << "the kept copy";
+        EXPECT_EQ(fileBytes(left.record), later.record) << "the new record";
+        EXPECT_NE(fs::symlink_status(left.journal).type(), fs::file_type::not_found) << "the journal went";
+        EXPECT_EQ(run(true,
+                      [&] {
+                          fs::remove_all(left.journal);
+                          fs::remove("copy");
+                          writeFileBytes(left.journal, left.text);
+                          ::chmod(left.journal.c_str(), 0600);
+                          return std::string();
+                      }),
+                  "");
+        start();
+        EXPECT_EQ(pairOf("castle"), later);
+        EXPECT_EQ(savingTemporariesIn("."), 0);
+    }
+}
+
+// A journal of the owner's save that root owns now (put back by root from a
+// backup, say) is no longer provably the owner's: the owner's start removes
+// no temporary, and the new record stays beside its kept picture.
+TEST_F(LeftJournals, AJournalOfAnotherOwnerKeepsEveryTemporary) {
+    if (!twoUsers()) GTEST_SKIP() << "needs a second owner: only root can give a file away";
+    enter("shared");
+    stopSave(true, false, newPictureOntoName, true);
+    const LeftNames left = leftNames();
+    ASSERT_EQ(::chown(left.journal.c_str(), 0, 0), 0);
+    start();
+    EXPECT_EQ(fileBytes(left.journal), left.text);
+    EXPECT_EQ(fileBytes(left.kept), earlier.picture) << "the kept copy";
+    EXPECT_EQ(fileBytes(left.record), later.record) << "the new record";
+    ASSERT_EQ(::chown(left.journal.c_str(), nobody, nogroup), 0);
+    start();
+    EXPECT_EQ(pairOf("castle"), later);
+    EXPECT_EQ(savingTemporariesIn("."), 0);
+}
+
+bool newRecordOntoName(const std::string& from, const std::string& to) {
+    return to == "castle.maze" && isTemporaryName(from);
+}
+
+// A kill just before a new file's rename, where it has its target's bits
+// already: both new files were written, and the next start ends in the new
+// pair, with hard links or without.
+TEST_F(LeftJournals, AKillJustBeforeARenameLeavesTheNewPair) {
+    const struct {
+        const char* what;
+        bool (*which)(const std::string&, const std::string&);
+    } renames[] = {{"the picture's", newPictureOntoName}, {"the record's", newRecordOntoName}};
+    int caseNumber = 0;
+    for (const auto& rename : renames)
+        for (const bool links : {true, false}) {
+            SCOPED_TRACE(std::string("before ") + rename.what + " rename, " + (links ? "links" : "no links"));
+            enter("case" + std::to_string(++caseNumber));
+            stopSave(links, false, rename.which);
+            bool bitsGiven = false;
+            for (const auto& entry : fs::directory_iterator("."))
+                if (isTemporaryName(entry.path().filename().string()))
+                    bitsGiven = bitsGiven || permissionsOf(entry.path().string()) != 0600;
+            ASSERT_TRUE(bitsGiven) << "no temporary has its target's bits";
+            start();
+            EXPECT_EQ(pairOf("castle"), later);
+            EXPECT_EQ(savingTemporariesIn("."), 0);
+        }
+}
+
+// A start in a directory it may not change changes nothing, the journal
+// included; once it may, a later start settles as it would have: forward
+// where both new files were written, back where one was lost.
+TEST_F(LeftJournals, AStartInAReadOnlyDirectoryChangesNothing) {
+    const struct {
+        const char* what;
+        bool links;
+        bool (*which)(const std::string&, const std::string&);
+        bool after;
+        bool loseRecord;
+        bool forward;
+    } cases[] = {
+        {"both new files written", false, [](const std::string&, const std::string& to) { return isKeptName(to); },
+         false, false, true},
+        {"the new record lost", true, newPictureOntoName, true, true, false},
+    };
+    int caseNumber = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter("case" + std::to_string(++caseNumber));
+        stopSave(c.links, false, c.which, c.after);
+        const std::string journal = leftJournal();
+        const std::string text = fileBytes(journal);
+        if (c.loseRecord) fs::remove(linesOf(text)[5]);
+        const auto namesHere = [] {
+            std::vector<std::pair<std::string, std::string>> names;
+            for (const auto& entry : fs::directory_iterator("."))
+                names.emplace_back(entry.path().filename().string(), fileBytes(entry.path()));
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const auto before = namesHere();
+        ASSERT_EQ(::chmod(".", 0555), 0);
+        start();
+        ASSERT_EQ(::chmod(".", 01777), 0);
+        EXPECT_EQ(fileBytes(journal), text);
+        EXPECT_TRUE(namesHere() == before) << "a name changed";
+        start();
+        EXPECT_EQ(pairOf("castle"), c.forward ? later : earlier);
+        EXPECT_EQ(savingTemporariesIn("."), 0);
+    }
+}
+
+// A journal marked "back" that a later save of the same name overtook (put
+// back from a backup, say, beside a newer pair whose picture is the same as
+// the save's): the start leaves the newer pair, and nothing of the save
+// stays. Where the record's name holds another user's file, which no journal
+// of the owner's undoes, nothing moves.
+TEST_F(LeftJournals, AJournalMarkedBackGoesBackOnlyWhereEveryFileCan) {
+    enter("newer");
+    stopSave(true, true, keptPictureBack);
+    ASSERT_EQ(linesOf(fileBytes(leftJournal())).back(), "back");
+    EXPECT_EQ(run(true,
+                  [&] {
+                      program.form.canvas.fillBox(0, 0, 49, 49, 0x00FF00);
+                      program.form.passagecolors.set(1, 0x111111);
+                      program.form.savedrawingfiles("castle");
+                      return std::string(pairOf("castle").picture == later.picture ? "" : "not the same picture");
+                  }),
+              "");
+    const Pair saved = pairOf("castle");
+    ASSERT_NE(saved.record, later.record);
+    ASSERT_NE(saved.record, earlier.record);
+    start();
+    EXPECT_EQ(pairOf("castle"), saved);
+    EXPECT_EQ(savingTemporariesIn("."), 0);
+
+    if (!twoUsers()) GTEST_SKIP() << "another user's file needs a second user: only root can play one";
+    enter("another user's");
+    stopSave(true, true, keptPictureBack);
+    const std::string journal = leftJournal();
+    const std::string text = fileBytes(journal);
+    EXPECT_EQ(run(true,
+                  [] {
+                      fs::remove("castle.maze");
+                      return std::string();
+                  }),
+              "");
+    EXPECT_EQ(run(false,
+                  [] {
+                      writeFileBytes("castle.maze", "someone else's");
+                      return std::string();
+                  }),
+              "");
+    start();
+    EXPECT_EQ(fileBytes("castle.bmp"), later.picture);
+    EXPECT_EQ(fileBytes("castle.maze"), "someone else's");
+    EXPECT_EQ(fileBytes(journal), text);
+}
+
+// Another user's file under a name the save freed, holding what the save's
+// earlier file held or, where the save could not read that, anything: the
+// start never takes it for the save's, never removes it, and settles.
+TEST_F(LeftJournals, AnotherUsersFileUnderAFreedKeptNameStays) {
+    if (!twoUsers()) GTEST_SKIP() << "needs a second user: only root can play one";
+    {
+        SCOPED_TRACE("a copy of the earlier picture, once the save removed its kept copy");
+        enter("case1");
+        const std::string failed = run(true, [&] {
+            putPair("castle", earlier);
+            const pid_t save = ::fork();
+            if (save == 0) {
+                stopAtUnlink([](const std::string& name) { return isJournalName(name); },
+                             [] { ::_exit(stoppedThere); });
+                program.form.savedrawingfiles("castle");
+                ::_exit(savedWhole);
+            }
+            int status = 0;
+            ::waitpid(save, &status, 0);
+            return WIFEXITED(status) && WEXITSTATUS(status) == stoppedThere ? "" : "the save was not stopped";
+        });
+        ASSERT_EQ(failed, "");
+        const std::string kept = linesOf(fileBytes(leftJournal()))[3];
+        ASSERT_FALSE(fs::exists(kept));
+        EXPECT_EQ(run(false,
+                      [&] {
+                          writeFileBytes(kept, earlier.picture);
+                          return std::string();
+                      }),
+                  "");
+        start();
+        EXPECT_EQ(pairOf("castle"), later);
+        EXPECT_EQ(leftJournal(), "");
+        EXPECT_EQ(fileBytes(kept), earlier.picture) << "the other user's file";
+        EXPECT_EQ(statusOf(kept).st_uid, otherUser);
+    }
+    {
+        SCOPED_TRACE("any file, where the save could not read the earlier picture, once it went back");
+        enter("case2");
+        // A link is never read through: the save records that it could not read it.
+        stopSave(true, true, keptPictureBack, true, [] {
+            fs::rename("castle.bmp", "drawn.bmp");
+            fs::create_symlink("drawn.bmp", "castle.bmp");
+        });
+        const std::string kept = linesOf(fileBytes(leftJournal()))[3];
+        ASSERT_FALSE(fs::exists(kept));
+        EXPECT_EQ(run(false,
+                      [&] {
+                          writeFileBytes(kept, "someone else's");
+                          return std::string();
+                      }),
+                  "");
+        start();
+        EXPECT_EQ(pairOf("castle"), earlier);
+        EXPECT_TRUE(fs::is_symlink("castle.bmp"));
+        EXPECT_EQ(leftJournal(), "");
+        EXPECT_EQ(fileBytes(kept), "someone else's");
+    }
+    failRenamesTo("");
+}
+
+// The steps of `log` from the first one that `is` accepts; its index, or the
+// log's size when there is none.
+std::size_t firstStep(const std::vector<std::string>& log, const std::function<bool(const std::string&)>& is,
+                      std::size_t from = 0) {
+    for (std::size_t at = from; at < log.size(); ++at)
+        if (is(log[at])) return at;
+    return log.size();
+}
+
+// Power may fail at any moment: the journal's name is on the disk before the
+// first of the pair's names changes, and the pair's names are on the disk
+// before the journal goes, both in a save and in a start that settles one,
+// forward or back.
+TEST_F(LeftJournals, TheNamesReachTheDiskBeforeTheJournalGoes) {
+    const auto check = [&](const std::function<void()>& act) {
+        std::vector<std::string> log;
+        recordSteps(&log);
+        act();
+        recordSteps(nullptr);
+        // What changes the pair's names or its kept copies.
+        const auto pairStep = [](const std::string& step) {
+            return step.find("-kept-") != std::string::npos ||
+                   (step.rfind("unlink", 0) != 0 && (step.ends_with(" castle.bmp") || step.ends_with(" castle.maze")));
+        };
+        const auto isJournalStep = [](const std::string& step) {
+            return step.find(".tarnwick-journal-") != std::string::npos;
+        };
+        const auto sync = [](const std::string& step) { return step == "sync a directory"; };
+        std::string failed;
+        const std::size_t named = firstStep(log, [&](const std::string& step) {
+            return step.rfind("rename", 0) == 0 && isJournalStep(step);
+        });
+        const std::size_t firstMove = firstStep(log, pairStep);
+        if (named < log.size() && firstStep(log, sync, named) > firstMove) failed += "no sync before the first move\n";
+        std::size_t lastMove = 0;
+        for (std::size_t at = 0; at < log.size(); ++at)
+            if (pairStep(log[at])) lastMove = at;
+        const std::size_t dropped = firstStep(log, [&](const std::string& step) {
+            return step.rfind("unlink", 0) == 0 && isJournalStep(step);
+        });
+        if (dropped == log.size()) failed += "the journal stayed\n";
+        if (firstStep(log, sync, lastMove) > dropped) failed += "no sync between the last move and the journal's end\n";
+        if (!failed.empty())
+            for (const std::string& step : log) failed += "  " + step + "\n";
+        return failed;
+    };
+    enter("a save");
+    EXPECT_EQ(run(true,
+                  [&] {
+                      putPair("castle", earlier);
+                      return check([&] { program.form.savedrawingfiles("castle"); });
+                  }),
+              "");
+    const struct {
+        const char* what;
+        bool turnBack;
+        bool (*which)(const std::string&, const std::string&);
+    } starts[] = {{"a start that goes forward", false, newRecordOntoName},
+                  {"a start that goes back", true, keptPictureBack}};
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.what);
+        enter(s.what);
+        stopSave(true, s.turnBack, s.which);
+        failRenamesTo("");
+        EXPECT_EQ(run(true, [&] { return check([] { removeLeftoverTemporaries("."); }); }), "");
+        EXPECT_EQ(savingTemporariesIn("."), 0);
+    }
 }
 
 }  // namespace

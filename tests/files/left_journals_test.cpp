@@ -356,6 +356,28 @@ TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
     }
 }
 
+// A journal an earlier version left under a temporary's name is settled as
+// a journal, forward or back, with hard links or without.
+TEST_F(LeftJournals, AJournalUnderAnEarlierVersionsNameIsSettled) {
+    const struct {
+        const char* what;
+        bool turnBack;
+        bool (*which)(const std::string&, const std::string&);
+        bool after;
+    } stops[] = {{"forward", false, newPictureOntoName, true}, {"back", true, keptPictureBack, false}};
+    int caseNumber = 0;
+    for (const auto& stop : stops)
+        for (const bool links : {true, false}) {
+            SCOPED_TRACE(std::string(stop.what) + (links ? ", links" : ", no links"));
+            enter("case" + std::to_string(++caseNumber));
+            stopSave(links, stop.turnBack, stop.which, stop.after);
+            fs::rename(leftJournal(), ".tarnwick-Jrnl01");
+            start();
+            EXPECT_EQ(pairOf("castle"), stop.turnBack ? earlier : later);
+            EXPECT_EQ(savingTemporariesIn("."), 0);
+        }
+}
+
 // A journal of the owner's save that root owns now (put back by root from a
 // backup, say) is no longer provably the owner's: the owner's start removes
 // no temporary, and the new record stays beside its kept picture.

@@ -202,8 +202,8 @@ bool waiting(const Found& temporary, const Move& m) {
     return temporary.file && isOwn(temporary.info) && temporary.info.st_nlink == 1 && holds(temporary, m.newContent);
 }
 
-// A file or link of the user's own: all that settling ever removes, whatever
-// it holds.
+// A file or link of the user's own: whatever it holds, settling removes
+// nothing else but a second name that a save made of a file.
 bool removable(const Found& found) {
     return found.there && (S_ISREG(found.info.st_mode) || S_ISLNK(found.info.st_mode)) && isOwn(found.info);
 }
@@ -346,11 +346,12 @@ struct Settler {
 
 // The copy the save set aside, there still: the user's own, or one the save holds.
 bool keptCopy(const Found& aside, const Move& m, const Settler& settler) {
-    if (!isEarlier(aside, m)) return false;
-    return removable(aside) || std::any_of(settler.earlier.begin(), settler.earlier.end(), [&](const FileHandle& h) {
-               struct stat held {};
-               return ::fstat(h.fd(), &held) == 0 && held.st_dev == aside.info.st_dev && held.st_ino == aside.info.st_ino;
-           });
+    const auto heldBySave = [&](const FileHandle& h) {
+        struct stat held {};
+        return ::fstat(h.fd(), &held) == 0 && held.st_dev == aside.info.st_dev && held.st_ino == aside.info.st_ino;
+    };
+    return isEarlier(aside, m) &&
+           (removable(aside) || std::any_of(settler.earlier.begin(), settler.earlier.end(), heldBySave));
 }
 
 // What is left of an overtaken save goes: its waiting files and the copies it
@@ -368,7 +369,8 @@ void abandon(const std::vector<Move>& moves, const std::string& journalName, con
 // directory it may not change, it leaves the journal as it found it.
 bool mayChangeNames(const std::string& journalName) {
     const std::string directory = directoryPart(journalName);
-    return ::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    const char* const path = directory.empty() ? "." : directory.c_str();
+    return ::faccessat(AT_FDCWD, path, W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 enum class Outcome { Forward, Back, Kept };

@@ -114,7 +114,8 @@ protected:
         std::filesystem::create_directory(directory);
         ASSERT_EQ(::chmod(directory.c_str(), 01777), 0);
         for (const auto& entry : std::filesystem::directory_iterator("."))
-            if (entry.path().extension() == ".pt") std::filesystem::copy_file(entry.path(), directory / entry.path().filename());
+            if (entry.path().extension() == ".pt")
+                std::filesystem::copy_file(entry.path(), directory / entry.path().filename());
         std::filesystem::current_path(directory);
     }
 

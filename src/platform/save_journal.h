@@ -16,11 +16,13 @@ struct Replacement {
 // them (locked while the save runs, and under a journal's name, see
 // isJournalName, only once it is written whole) names the temporaries, their
 // targets and the names under which the earlier files of all but the last are
-// set aside until the last one is in place. The save runs by the journal, and so does the next start when the run is killed in the
-// middle (see settleLeftSaves). An earlier file is locked from before it is set
-// aside until the end; the caller holds the temporaries' locks. Each temporary
-// is written whole, on the disk and owner-only; it takes its target's
-// permissions (see readyToReplace) just before its name. The names all lie in
+// set aside until the last one is in place. The save runs by the journal, and
+// so does the next start when the run is killed in the middle (see
+// settleLeftSaves); the names reach the disk before the journal goes. An
+// earlier file is locked from before it is set aside until the end; the
+// caller holds the temporaries' locks. Each temporary is written whole, on
+// the disk and owner-only; it takes its target's permissions (see
+// readyToReplace) just before its name. The names all lie in
 // one directory and hold no line break. False when anything failed: the
 // earlier files are then back under their names and the temporaries gone, or,
 // where even the way back failed, the journal and all it names stay for the
@@ -37,8 +39,9 @@ bool replaceTogether(const std::vector<Replacement>& replacements);
 // name, owner-only, read whole, naming only names in its own directory of the
 // shapes a save gives. What stands under a name is opened without following a
 // link or waiting, and read no further than the journal's size for it;
-// anything else there is not the save's, and only the user's own files with
-// one name are removed. Returns the names that must stay: a live run's
+// anything else there is not the save's. A start removes only the user's own
+// files, and second names the save made; the save itself also removes the
+// copies it set aside, which it holds. Returns the names that must stay: a live run's
 // journal, one that cannot be settled to a whole pair now, and every file
 // they name; and every temporary among `names` wherever a save may have been
 // cut off unseen: a journal that cannot be read or trusted, anything else

@@ -12,10 +12,10 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
     const Canvas& c = f.canvas;
     const long w = f.wallsizex;
     auto at = [&c](long px, long py) { return c.point(px, py); };
-    auto visited = [&f](long colour) { return isPassageColour(f, colour) || colour == f.cursorcolor; };
+    auto visited = [&f, &at](long px, long py) { return f.mazepassageat(px, py) || at(px, py) == f.cursorcolor; };
     const long ax = x + sx * w, ay = y + sy * w;  // S
     const long fx = x - sx * w, fy = y - sy * w;  // F
-    if (visited(at(fx, fy)) || !visited(at(ax, ay))) return 1;
+    if (visited(fx, fy) || !visited(ax, ay)) return 1;
     long refusals = 0;
     if ((ax == f.finishx1 && ay == f.finishy1) ||
         (ax == f.startx1 && ay == f.starty1 && (f.homex1 != f.startx1 || f.homey1 != f.starty1)))

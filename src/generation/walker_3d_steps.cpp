@@ -87,12 +87,13 @@ Form57::WalkAt Form57::walk3dstep() {
     const long c2 = canvas.point(p2.x, p2.y), c1 = canvas.point(p1.x, p1.y);
     // The scans below only read the picture, so each is made only where its answer
     // is asked: a blocked far cell needs no near one, only a clean way the crossing check.
-    if (isPassageColour(*this, c2))
+    const bool passage2 = mazepassageat(p2.x, p2.y), passage1 = mazepassageat(p1.x, p1.y);
+    if (passage2)
         far = Passage;
     else if (mazekind == 2 || (isOpenColour(*this, c2) && ringScanPasses(*this, canvas, twoAhead)))
         far = Clean;  // a 3d-maze only asks whether a passage lies two ahead
     if (far != Blocked) {
-        if (isPassageColour(*this, c1))
+        if (passage1)
             near = Passage;
         else if (isOpenColour(*this, c1) && !heldclean(oneAhead.x1, oneAhead.y1) &&
                  ringScanPasses(*this, canvas, oneAhead))
@@ -119,8 +120,8 @@ Form57::WalkAt Form57::walk3dstep() {
     } else {
         // Travelling: onto the passage one ahead, or over one cell onto the passage two ahead.
         crossingkind = 0;
-        if (isPassageColour(*this, c2)) crossingkind = 2;
-        if (mazekind == 2 && isPassageColour(*this, c1)) crossingkind = 1;
+        if (passage2) crossingkind = 2;
+        if (mazekind == 2 && passage1) crossingkind = 1;
         if (moveallowed == 1 && carvemode == -1 && (crossingkind == 1 || crossingkind == 2)) {
             movecell(mazekind == 1 || crossingkind == 2 ? 2 : 1);
             underpasstry = 0;

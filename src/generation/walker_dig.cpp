@@ -40,7 +40,7 @@ void Form57::digunderpass() {
     auto along = [&] { return std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey); };
     std::vector<long> joins{0}, boxes{1};
     auto cellAhead = [this](long k) { return offsetCell(currentCell(*this), k * stepx, k * stepy); };
-    auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
+    auto passage = [this](long x, long y) { return mazepassageat(x, y); };
     // A free cell among the crossed passages becomes a closed box.
     auto closeFreeCell = [&] {
         if (passage(cellx1, celly1)) return;

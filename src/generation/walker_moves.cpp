@@ -67,7 +67,7 @@ Form57::WalkAt Form57::walkmove() {
 Form57::WalkAt Form57::walkmove2d() {
     const Pixel ahead = probe(*this, 1);
     const long c = canvas.point(ahead.x, ahead.y);
-    const bool passageAhead = isPassageColour(*this, c) && carvemode == -1;
+    const bool passageAhead = mazepassageat(ahead.x, ahead.y) && carvemode == -1;
     const bool cleanAhead = isCleanColour(*this, c);
     if (!passageAhead && !cleanAhead) return WalkAt::Pass;
     if (!passageAhead) {

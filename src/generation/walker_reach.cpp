@@ -172,9 +172,8 @@ std::uint8_t Form57::walkercellkind(long i, long j) const {
     auto mazeColour = [this](long c) { return isOpenColour(*this, c) || isPassageColour(*this, c); };
     const long x1 = r.originx + i * w, y1 = r.originy + j * w;
     const long tl = canvas.point(x1, y1);
-    const bool passage = isPassageColour(*this, tl) || tl == cursor ||
-                         isPassageColour(*this, canvas.point(x1 + w - 3, y1)) ||
-                         isPassageColour(*this, canvas.point(x1, y1 + w - 3));
+    const bool passage = mazepassageat(x1, y1) || tl == cursor || mazepassageat(x1 + w - 3, y1) ||
+                         mazepassageat(x1, y1 + w - 3);
     if (passage) return 2;
     // Cells larger than the picture's features: an open corner is not
     // enough. The walker carves, tunnels through or surfaces in a cell

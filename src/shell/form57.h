@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/canvas.h"
+#include "core/colours.h"
+#include "core/drawing_ground.h"
 #include "core/geometry.h"
 #include "core/program_end.h"
 #include "core/random.h"
@@ -56,6 +58,12 @@ public:
     Random random;
     SnapshotStore snapshots;
     StageWorkers workers;
+    // What the drawing showed in a passage colour when its stage ended: wall to every maze.
+    DrawingGround drawingground;
+    // A pixel of the maze's own passages: a passage colour that is no drawing ground.
+    bool mazepassageat(long x, long y) const {
+        return isPassageColour(*this, canvas.point(x, y)) && !drawingground.at(*this, x, y);
+    }
 
     // Events delivered so far, for loops that sleep when nothing has happened.
     std::uint64_t eventsdelivered = 0;

@@ -67,17 +67,15 @@ static void moveSquare(Form57& f, SquareMove q, long dx, long dy) {
     };
     // Up tests from the bottom edge, the other moves from the top-left corner.
     const long testY = dy < 0 ? q.y2 - g : q.y1 + dy * g;
-    const long test = c.point(q.x1 + dx * g, testY);
-    if (isPassageColour(f, test)) {
+    if (f.mazepassageat(q.x1 + dx * g, testY)) {
         q.sample = c.point(q.x1 + dx * g, q.y1 + dy * g);
         shift(g);
         return;
     }
     if (f.mazekind == 0 || f.mazekind == 2) {
         const long hopY = dy < 0 ? q.y2 - 2 * w : q.y1 + dy * 2 * w;
-        const long hop = c.point(q.x1 + dx * 2 * w, hopY);
-        if (isPassageColour(f, hop)) {
-            q.sample = hop;
+        if (f.mazepassageat(q.x1 + dx * 2 * w, hopY)) {
+            q.sample = c.point(q.x1 + dx * 2 * w, hopY);
             shift(2 * w);
         }
         return;

@@ -30,6 +30,7 @@ void Form57::savesnapshot(const std::string& fileName) {
 void Form57::savedrawingsnapshots() {
     savesnapshot(snapshot::cleandrawing);
     savesnapshot(snapshot::basepicture);
+    drawingground.set(snapshots.copy(snapshot::cleandrawing));
 }
 
 // The file is read only for a name the program has not written in this run.

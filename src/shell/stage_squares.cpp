@@ -60,6 +60,7 @@ void Form57::mazeentrysquarecolors() {
 }
 
 bool Form57::onmaze(long colour) const { return isPassageColour(*this, colour) || colour == cursorcolor; }
+bool Form57::onmazeat(long x, long y) const { return onmaze(canvas.point(x, y)) && !drawingground.at(*this, x, y); }
 
 void Form57::repairsquarecorner(Num& x1, Num& y1, bool mirrored) {
     // In a 3d-maze a square that fell into an underpass usually has a maze cell
@@ -77,18 +78,18 @@ void Form57::repairsquarecorner(Num& x1, Num& y1, bool mirrored) {
 }
 
 void Form57::repairfinish() {
-    if (onmaze(canvas.point(finishx1, finishy1))) return;
+    if (onmazeat(finishx1, finishy1)) return;
     if (mazekind == 2) repairsquarecorner(finishx1, finishy1, false);
     finishx2 = finishx1 + wallsizex - 3;
     finishy2 = finishy1 + wallsizey - 3;
-    if (onmaze(canvas.point(finishx1, finishy1))) return;
+    if (onmazeat(finishx1, finishy1)) return;
     const bool headUsable = creationmode == -1 && !(cellx1 == startx1 && celly1 == starty1);
     if (headUsable) {
         finishx1 = cellx1, finishy1 = celly1, finishx2 = cellx2, finishy2 = celly2;
     } else {
         finishx1 = fallbackx1, finishy1 = fallbacky1, finishx2 = fallbackx2, finishy2 = fallbacky2;
     }
-    if (onmaze(canvas.point(finishx1, finishy1)) && !(finishx1 == startx1 && finishy1 == starty1)) return;
+    if (onmazeat(finishx1, finishy1) && !(finishx1 == startx1 && finishy1 == starty1)) return;
     const long w = wallsizex;
     const long h = wallsizey;
     long cx = 0, cy = 0;
@@ -97,7 +98,8 @@ void Form57::repairfinish() {
             if (x + 1 == startx1 && y + 1 == starty1) return false;
             const long screen = canvas.point(x + w - 2, y + h - 2);
             if (!onmaze(screen) && !isOpenColour(*this, screen)) return false;
-            return boxall(x + 1, y + 1, x + w - 3, y + h - 3, [&](long c) { return onmaze(c); });
+            return boxall(x + 1, y + 1, x + w - 3, y + h - 3, [&](long c) { return onmaze(c); }) &&
+                   !drawingground.anyIn(*this, x + 1, y + 1, x + w - 3, y + h - 3);
         },
         cx, cy);
     if (found) {
@@ -115,7 +117,7 @@ void Form57::repairstart() {
     if (mazekind == 2) repairsquarecorner(startx1, starty1, true);
     startx2 = startx1 + wallsizex - 3;
     starty2 = starty1 + wallsizey - 3;
-    if (onmaze(canvas.point(startx1, starty1))) return;
+    if (onmazeat(startx1, starty1)) return;
     startx1 = homex1, starty1 = homey1, startx2 = homex2, starty2 = homey2;
 }
 

@@ -94,7 +94,7 @@ void Form57::resetlatticerows() {
 
 void Form57::resetstartsearch() {
     const bool found = latticeraster([&](long x, long y) {
-        if (!onmaze(canvas.point(x + 1, y + 1))) return false;
+        if (!onmazeat(x + 1, y + 1)) return false;
         if (!boxall(x + 1, y + 1, x + wallsizex - 3, y + wallsizey - 3, [&](long c) { return onmaze(c); }))
             return false;
         startx1 = x + 1, starty1 = y + 1;
@@ -124,7 +124,8 @@ bool Form57::resetfinishcandidate(long x2, long y2) {
     const auto mazearea = [&](long c) { return onmaze(c) || isOpenColour(*this, c); };
     if (!mazearea(canvas.point(x2 - 1, y2 - 1))) return false;
     if (programmode == 1) return boxall(x2 - wallsizex + 1, y2 - wallsizey + 1, x2, y2, mazearea);
-    return boxall(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2, [&](long c) { return onmaze(c); });
+    return boxall(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2, [&](long c) { return onmaze(c); }) &&
+           !drawingground.anyIn(*this, x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2);
 }
 
 // The carving head stands on the new finish: open it, and either end making

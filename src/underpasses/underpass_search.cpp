@@ -14,7 +14,7 @@ void Form57::findunderpasses() {
     const LevelRules rules = rulesOf(difficultylevel);
     const bool scans = picturedrawing == 1;
     const bool horizontal = direction == 1 || direction == 2;
-    auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
+    auto passage = [this](long x, long y) { return mazepassageat(x, y); };
     auto clean = [this](long x, long y) { return isCleanColour(*this, canvas.point(x, y)); };
     auto cleanColour = [this](long c) { return isCleanColour(*this, c); };
     auto mazeColour = [this](long c) { return isPassageColour(*this, c) || isOpenColour(*this, c); };

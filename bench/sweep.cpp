@@ -125,13 +125,16 @@ void smallRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t pa
                 }
 }
 
-// One drawn family in each kind at each window and wall size, three seeds each.
+// One drawn family in each kind at each window and wall size, three seeds
+// each; or at the one seed asked for, whichever it is.
 void familyRuns(TalliesByKind& tallies, DrawnFamily family, const SweepFilter& only, std::uint64_t passesPerCell) {
     const char* name = drawnFamilyName(family);
+    const std::vector<std::uint64_t> seeds =
+        only.seed != 0 ? std::vector<std::uint64_t>{only.seed} : std::vector<std::uint64_t>{1, 2, 3};
     for (const Window w : windows)
         for (const long wall : familyWalls)
             for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
-                for (std::uint64_t seed : {1, 2, 3}) {
+                for (const std::uint64_t seed : seeds) {
                     const Pick pick{name, mazeKinds[k].name, nullptr, w, seed, wall};
                     if (!picks(only, pick)) continue;
                     const test::CellPicture picture = drawnFamilyPicture(family, w.width, w.height, seed,

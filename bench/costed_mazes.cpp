@@ -1,19 +1,21 @@
 #include "costed_mazes.h"
 
-#include <utility>
 #include <vector>
 
 #include "bench_mazes.h"
+#include "cells_to_carve.h"
 #include "platform/picture_files.h"
 
 namespace tarnwick::bench {
 
 namespace {
 
-// Costs the maze and reads back what it left clean of `drawing` (unset: of the drawing it shows).
-CostedMaze costed(test::SolvedMaze out, const test::CellPicture* drawing) {
+// Makes and solves the recipe's maze, costs it and reads back what it left
+// clean of `drawing` (unset: of the drawing it shows).
+CostedMaze costed(test::MazeRecipe& recipe, const test::CellPicture* drawing) {
     CostedMaze maze;
-    maze.out = std::move(out);
+    recipe.whenMade = [&maze](Form57& form) { maze.stillToCarve = cellsStillToCarve(form); };
+    maze.out = test::makeAndSolve(recipe, passesAside);
     if (!maze.out.made) return maze;
     const State& s = maze.out.state;
     maze.carved = test::carvedGridCells(s, maze.out.madePicture);
@@ -38,23 +40,23 @@ CostedMaze exampleMaze(const char* item, long wall, std::optional<bool> pipe, st
     recipe.computerSolves = true;
     recipe.pipeKind = pipe;
     recipe.passesPerCell = passesPerCell;
-    return costed(test::makeAndSolve(recipe, passesAside), nullptr);
+    return costed(recipe, nullptr);
 }
 
 CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
-                     std::uint64_t passesPerCell) {
+                     std::uint64_t passesPerCell, long wall) {
     const int width = drawing.picture.width, height = drawing.picture.height;
     MazeWorkDir dir(width, height);
     savePictureFile(drawing.picture, "thin.bmp");
     test::MazeRecipe recipe;
     recipe.mazekind = kind.mazekind;
-    recipe.wall = thinStrokeWall;
+    recipe.wall = wall;
     recipe.seed = seed;
     recipe.picture = "thin";
     recipe.width = width, recipe.height = height;
     recipe.computerSolves = true;
     recipe.passesPerCell = passesPerCell;
-    return costed(test::makeAndSolve(recipe, passesAside), &drawing);
+    return costed(recipe, &drawing);
 }
 
 CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,

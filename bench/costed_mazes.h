@@ -30,6 +30,7 @@ struct CostedMaze {
     long carved = 0;        // cells of the maze's own grid showing a passage colour as making ended
     long reachedClean = 0;  // drawing cells a walk reaches that making left clean
     test::CleanPieces clean;  // the same in pieces
+    long stillToCarve = 0;    // cells the make's own completion check still waited on as it ended
     // Passes to placing for each cell carved, or 0 when the maze carved too few to tell.
     double passesPerCarvedCell() const {
         return carved >= fewestCellsCosted ? static_cast<double>(out.makingPasses) / static_cast<double>(carved) : 0;
@@ -44,9 +45,9 @@ inline constexpr int thinStrokeWall = 5;
 // bounded by passesAside and `passesPerCell` a lattice cell.
 CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,
                           std::uint64_t passesPerCell);
-// The same on a drawing at that wall size and the kind's stride, in a window of its picture's size.
+// The same on a drawing at the wall size given and the kind's stride, in a window of its picture's size.
 CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
-                     std::uint64_t passesPerCell);
+                     std::uint64_t passesPerCell, long wall = thinStrokeWall);
 std::string describe(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed);
 
 // Makes and solves a maze on an example drawing with its settings at the wall

@@ -8,6 +8,7 @@
 
 #include "bench_mazes.h"
 #include "costed_mazes.h"
+#include "drawn_families.h"
 #include "support/placed_pictures.h"
 #include "sweep_tally.h"
 
@@ -20,6 +21,8 @@ struct Window {
 };
 constexpr Window windows[] = {{800, 600}, {1280, 1024}, {1920, 1080}};
 constexpr Window exampleWindow{800, 600};
+// The drawn families are made at these wall sizes as well as at the thin strokes' 5.
+constexpr long familyWalls[] = {thinStrokeWall, 8};
 
 // What one run is, as the filter sees it.
 struct Pick {
@@ -40,21 +43,25 @@ bool picks(const SweepFilter& f, const Pick& p) {
 
 std::string windowName(Window w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
 
+// The command that makes the run alone, its kind as made.
+std::string rerun(const Pick& p, const char* kind) {
+    return std::string("tarnwick-bench sweep --drawing ") + p.drawing + " --kind " + kind +
+           (p.place != nullptr ? std::string(" --place ") + p.place : "") + " --size " + windowName(p.window) +
+           " --seed " + std::to_string(p.seed) + " --wall " + std::to_string(p.wall);
+}
+
 std::size_t kindIndex(long mazekind) {
     for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
         if (mazeKinds[k].mazekind == mazekind) return k;
     return 0;
 }
 
-// The tallies of one part of the sweep, one a kind.
-struct Part {
+// The tallies of one part of the sweep, one for each kind of maze.
+struct TalliesByKind {
     std::vector<Tally> kinds;
-    // The examples' clean cells are shown only: they tell what a sound make leaves.
-    Part(const std::string& what, bool examples) {
+    explicit TalliesByKind(const std::string& what) {
         for (const MazeKind& k : mazeKinds)
-            kinds.emplace_back(what + " " + k.name, examples          ? CleanRule::Shown
-                                                    : k.mazekind == 0 ? CleanRule::AnyCell
-                                                                      : CleanRule::LargePiece);
+            kinds.emplace_back(what + " " + k.name, k.mazekind == 0 ? CleanRule::AnyCell : CleanRule::LargePiece);
     }
     long runs() const {
         long n = 0;
@@ -63,54 +70,79 @@ struct Part {
     }
 };
 
-void exampleRuns(Part& part, const SweepFilter& only, std::uint64_t passesPerCell) {
+void exampleRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t passesPerCell) {
     for (const ExampleDrawing& example : exampleDrawings)
         for (long wall = 5; wall <= 50; ++wall)
             for (bool pipe : {false, true})
                 for (std::uint64_t seed : {1, 2}) {
                     // Without the switch the example keeps its own kind, regular or 3d: told once made.
-                    if (!picks(only, {example.name, nullptr, nullptr, exampleWindow, seed, wall}) ||
-                        (!only.kind.empty() && (only.kind == "3d-pipe") != pipe))
-                        continue;
+                    const Pick pick{example.name, nullptr, nullptr, exampleWindow, seed, wall};
+                    if (!picks(only, pick) || (!only.kind.empty() && (only.kind == "3d-pipe") != pipe)) continue;
                     MazeWorkDir dir;
                     const CostedMaze maze = exampleMaze(example.item, wall, pipe, seed, passesPerCell);
                     const std::size_t k = kindIndex(maze.out.state.mazekind);
                     if (!maze.out.kindChosen || !(only.kind.empty() || only.kind == mazeKinds[k].name)) continue;
-                    part.kinds[k].add(std::string(example.name) + " " + mazeKinds[k].name + " wall " +
-                                          std::to_string(wall) + " grid " + std::to_string(pipe ? 2 * wall : wall) +
-                                          " seed " + std::to_string(seed),
-                                      maze);
+                    tallies.kinds[k].add(std::string(example.name) + " " + mazeKinds[k].name + " wall " +
+                                             std::to_string(wall) + " grid " +
+                                             std::to_string(pipe ? 2 * wall : wall) + " seed " + std::to_string(seed),
+                                         rerun(pick, mazeKinds[k].name), maze);
                 }
 }
 
 // The thin-stroke or looped drawings at wall size 5 in each kind, three seeds at each size.
 template <std::size_t n>
-void strokeRuns(Part& part, const test::ThinStroke (&drawings)[n], const SweepFilter& only,
+void strokeRuns(TalliesByKind& tallies, const test::ThinStroke (&drawings)[n], const SweepFilter& only,
                 std::uint64_t passesPerCell) {
     for (const Window w : windows)
         for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
             for (const test::ThinStroke drawing : drawings)
-                for (std::uint64_t seed : {1, 2, 3})
-                    if (picks(only, {test::thinStrokeName(drawing), mazeKinds[k].name, nullptr, w, seed}))
-                        part.kinds[k].add(describe(drawing, mazeKinds[k], w.width, w.height, seed),
-                                          thinStrokeMaze(drawing, mazeKinds[k], w.width, w.height, seed,
-                                                         passesPerCell));
+                for (std::uint64_t seed : {1, 2, 3}) {
+                    const Pick pick{test::thinStrokeName(drawing), mazeKinds[k].name, nullptr, w, seed};
+                    if (picks(only, pick))
+                        tallies.kinds[k].add(describe(drawing, mazeKinds[k], w.width, w.height, seed),
+                                             rerun(pick, mazeKinds[k].name),
+                                             thinStrokeMaze(drawing, mazeKinds[k], w.width, w.height, seed,
+                                                            passesPerCell));
+                }
 }
 
 // Each small drawing in each corner and the middle of each window, in each kind.
-void smallRuns(Part& part, const SweepFilter& only, std::uint64_t passesPerCell) {
+void smallRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t passesPerCell) {
     constexpr std::uint64_t seed = 1;
     for (const Window w : windows)
         for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
             for (const test::SmallDrawing drawing : test::smallDrawings)
                 for (const test::Placement where : test::placements) {
                     const char* name = test::smallDrawingName(drawing);
-                    if (!picks(only, {name, mazeKinds[k].name, test::placementName(where), w, seed})) continue;
+                    const Pick pick{name, mazeKinds[k].name, test::placementName(where), w, seed};
+                    if (!picks(only, pick)) continue;
                     const test::CellPicture picture = test::smallPicture(drawing, where, w.width, w.height, seed,
                                                                          thinStrokeWall, mazeKinds[k].stride);
-                    part.kinds[k].add(std::string(name) + " " + test::placementName(where) + " " + mazeKinds[k].name +
-                                          " " + windowName(w),
-                                      drawnMaze(picture, mazeKinds[k], seed, passesPerCell));
+                    tallies.kinds[k].add(std::string(name) + " " + test::placementName(where) + " " +
+                                             mazeKinds[k].name + " " + windowName(w),
+                                         rerun(pick, mazeKinds[k].name),
+                                         drawnMaze(picture, mazeKinds[k], seed, passesPerCell));
+                }
+}
+
+// One drawn family in each kind at each window and wall size, three seeds
+// each; or at the one seed asked for, whichever it is.
+void familyRuns(TalliesByKind& tallies, DrawnFamily family, const SweepFilter& only, std::uint64_t passesPerCell) {
+    const char* name = drawnFamilyName(family);
+    const std::vector<std::uint64_t> seeds =
+        only.seed != 0 ? std::vector<std::uint64_t>{only.seed} : std::vector<std::uint64_t>{1, 2, 3};
+    for (const Window w : windows)
+        for (const long wall : familyWalls)
+            for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
+                for (const std::uint64_t seed : seeds) {
+                    const Pick pick{name, mazeKinds[k].name, nullptr, w, seed, wall};
+                    if (!picks(only, pick)) continue;
+                    const test::CellPicture picture = drawnFamilyPicture(family, w.width, w.height, seed,
+                                                                         static_cast<int>(wall), mazeKinds[k].stride);
+                    tallies.kinds[k].add(std::string(name) + " " + mazeKinds[k].name + " " + windowName(w) + " wall " +
+                                             std::to_string(wall) + " seed " + std::to_string(seed),
+                                         rerun(pick, mazeKinds[k].name),
+                                         drawnMaze(picture, mazeKinds[k], seed, passesPerCell, wall));
                 }
 }
 
@@ -121,35 +153,39 @@ double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
     const auto seconds = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double>(b - a).count();
     };
-    Part examples("examples", true), thin("thin strokes", false), looped("looped strokes", false),
-        small("small drawings", false);
     struct Section {
-        const char* name;
-        Part* part;
-        std::function<void()> run;
+        std::string name;
+        std::function<void(TalliesByKind&)> run;
+        TalliesByKind tallies{name};
         double seconds = 0;
-    } parts[] = {
-        {"examples", &examples, [&] { exampleRuns(examples, only, passesPerCell); }},
-        {"thin strokes", &thin, [&] { strokeRuns(thin, test::thinStrokes, only, passesPerCell); }},
-        {"looped strokes", &looped, [&] { strokeRuns(looped, test::loopedStrokes, only, passesPerCell); }},
-        {"small drawings", &small, [&] { smallRuns(small, only, passesPerCell); }},
     };
-    for (Section& p : parts) {
+    std::vector<Section> sections;
+    sections.push_back({"examples", [&](TalliesByKind& t) { exampleRuns(t, only, passesPerCell); }});
+    sections.push_back(
+        {"thin strokes", [&](TalliesByKind& t) { strokeRuns(t, test::thinStrokes, only, passesPerCell); }});
+    sections.push_back(
+        {"looped strokes", [&](TalliesByKind& t) { strokeRuns(t, test::loopedStrokes, only, passesPerCell); }});
+    sections.push_back({"small drawings", [&](TalliesByKind& t) { smallRuns(t, only, passesPerCell); }});
+    for (const DrawnFamily family : drawnFamilies)
+        sections.push_back({drawnFamilyName(family),
+                            [&, family](TalliesByKind& t) { familyRuns(t, family, only, passesPerCell); }});
+    for (Section& section : sections) {
         const Clock::time_point start = Clock::now();
-        p.run();
-        p.seconds = seconds(start, Clock::now());
+        section.run(section.tallies);
+        section.seconds = seconds(start, Clock::now());
     }
     long faults = 0, runs = 0;
     std::string times;
-    for (const Section& p : parts) {
-        for (const Tally& t : p.part->kinds)
+    for (const Section& section : sections) {
+        for (const Tally& t : section.tallies.kinds)
             if (t.runs() > 0) {
                 t.print();
                 faults += t.faults();
             }
-        runs += p.part->runs();
-        if (p.part->runs() > 0) times += std::string(times.empty() ? "" : ", ") + p.name + " " +
-                                         std::to_string(static_cast<long>(p.seconds + 0.5)) + " s";
+        runs += section.tallies.runs();
+        if (section.tallies.runs() > 0)
+            times += (times.empty() ? "" : ", ") + section.name + " " +
+                     std::to_string(static_cast<long>(section.seconds + 0.5)) + " s";
     }
     if (runs == 0) std::printf("sweep: no run matches\n");
     else std::printf("sweep: %s\n", times.c_str());

@@ -11,10 +11,13 @@ const char* const sweepUsage =
     "                     [--place top-left|top-right|bottom-left|bottom-right|centre] [--wall N]\n"
     "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
     "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
-    "  handwriting, rings) or a small drawing (small-maze, square-150, square-75; --place picks its place).\n"
-    "  --wall picks the examples' wall size (the other drawings are made at 5). Each run prints its passes\n"
-    "  to placing, cells carved, passes a carved cell, clean cells a walk reaches, largest clean piece, and\n"
-    "  whether it stalled or gave up.\n";
+    "  handwriting, rings), a small drawing (small-maze, square-150, square-75; --place picks its place) or a\n"
+    "  drawn family (block-tree, floor-plan, caves, comb). --wall picks the wall size: the examples' from 5\n"
+    "  to 50, the drawn families' 5 or 8 (the other drawings are made at 5); a drawn family is made at any\n"
+    "  --seed given, the others only at their own seeds. Each run prints its passes to placing, cells carved,\n"
+    "  passes a carved cell, clean cells a walk reaches, largest clean piece, the cells the make's own\n"
+    "  completion check still waits on as it ends, and whether it stalled or gave up; each run with a fault\n"
+    "  is listed again at the end with the flags that make it alone.\n";
 
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
     SweepFilter filter;

@@ -35,7 +35,7 @@ std::string at(const test::DrawingCell& c) {
 
 }  // namespace
 
-void Tally::add(const std::string& name, const CostedMaze& maze) {
+void Tally::add(const std::string& name, const std::string& rerun, const CostedMaze& maze) {
     const test::SolvedMaze& out = maze.out;
     ++runs_;
     const char* end = out.noRoom    ? "no room for a maze"
@@ -43,7 +43,8 @@ void Tally::add(const std::string& name, const CostedMaze& maze) {
                       : out.solved  ? "solved"
                       : out.stopped ? "solve stopped"
                                     : "STALL in solving";
-    if (!out.noRoom && (!out.made || (!out.solved && !out.stopped))) ++stalls_;
+    const bool stalled = !out.noRoom && (!out.made || (!out.solved && !out.stopped));
+    stalls_ += stalled ? 1 : 0;
     noRoom_ += out.noRoom ? 1 : 0;
     solved_ += out.solved ? 1 : 0;
     stopped_ += out.stopped ? 1 : 0;
@@ -61,17 +62,32 @@ void Tally::add(const std::string& name, const CostedMaze& maze) {
     cleanOnGrid_ += maze.clean.onGrid;
     const long piece = maze.clean.largest;
     if (piece > 0) piece_.add(static_cast<double>(piece), name + ", " + at(maze.clean.largestAt));
-    const bool largePiece = rule_ != CleanRule::Shown && piece > pieceLimit();
-    largePieces_ += largePiece ? 1 : 0;
+    const bool cleanFault = rule_ == CleanRule::AnyCell ? maze.reachedClean > 0 : piece > pieceLimit();
+    cleanRuns_ += cleanFault ? 1 : 0;
     for (const auto& [size, count] : maze.clean.bySize) pieceSizes_[size] += count;
+    endedUncarved_ += maze.stillToCarve > 0 ? 1 : 0;
+    std::string faults;
+    const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : ", ") + what; };
+    if (stalled) fault(out.made ? "stalled in solving" : "stalled in making");
+    if (out.carvingGivenUp) fault("gave up clean cells");
+    if (nothing) fault("solved with nothing carved");
+    if (over) fault(std::to_string(static_cast<long>(cost + 0.5)) + " passes a carved cell");
+    if (cleanFault)
+        fault(rule_ == CleanRule::AnyCell ? std::to_string(maze.reachedClean) + " clean cells a walk reaches"
+                                          : "a clean piece of " + std::to_string(piece) + " cells at " +
+                                                at(maze.clean.largestAt));
+    if (maze.stillToCarve > 0)
+        fault("ended with " + std::to_string(maze.stillToCarve) + " cells its completion check waits on");
+    if (!faults.empty()) faultyRuns_.push_back(name + " (" + faults + "): " + rerun);
     std::printf("sweep %-50s %6llu cells  making %10llu  solving %10llu  carved %6ld  %7.1f a carved cell  "
-                "clean %6ld  largest piece %5ld  picture %08x  %s%s%s%s%s\n",
+                "clean %6ld  largest piece %5ld  still to carve %3ld  picture %08x  %s%s%s%s%s\n",
                 name.c_str(), static_cast<unsigned long long>(out.cells),
                 static_cast<unsigned long long>(out.makingPasses), static_cast<unsigned long long>(out.solvingPasses),
-                maze.carved, cost, maze.reachedClean, piece, out.made ? pictureHash(out.madePicture) : 0u, end,
+                maze.carved, cost, maze.reachedClean, piece, maze.stillToCarve,
+                out.made ? pictureHash(out.madePicture) : 0u, end,
                 out.carvingGivenUp ? " (making gave up clean cells)" : "",
                 nothing ? " (solved with nothing carved)" : "", over ? " (OVER the cost a carved cell)" : "",
-                largePiece ? (" (CLEAN PIECE at " + at(maze.clean.largestAt) + ")").c_str()
+                cleanFault ? (" (CLEAN PIECE at " + at(maze.clean.largestAt) + ")").c_str()
                 : piece > 0 ? (" (largest piece at " + at(maze.clean.largestAt) + ")").c_str()
                             : "");
     std::fflush(stdout);
@@ -102,17 +118,19 @@ void Tally::print() const {
                 "largest piece %.0f (%s)\n",
                 w, reachedClean_, cleanOnGrid_, sizes.empty() ? " (none)" : sizes.c_str(), piece_.perCell,
                 piece_.run.empty() ? "none" : piece_.run.c_str());
-    if (rule_ != CleanRule::Shown)
-        std::printf("sweep %s: faults: %ld stalls, %ld give-ups, %ld runs with a clean piece over %ld cells, %ld runs "
-                    "over %.0f passes a carved cell, %ld solved with nothing carved\n",
-                    w, stalls_, lastResorts_, largePieces_, pieceLimit(), overCost_, mostPassesPerCarvedCell,
-                    onNothing_);
+    std::printf("sweep %s: faults: %ld stalls, %ld give-ups, %ld runs with %s, %ld runs over %.0f passes a carved "
+                "cell, %ld solved with nothing carved, %ld makes ended with cells their completion check waits on\n",
+                w, stalls_, lastResorts_, cleanRuns_,
+                rule_ == CleanRule::AnyCell ? "a clean cell a walk reaches"
+                                            : ("a clean piece over " + std::to_string(pieceLimit()) + " cells").c_str(),
+                overCost_, mostPassesPerCarvedCell, onNothing_, endedUncarved_);
+    for (const std::string& run : faultyRuns_) std::printf("sweep %s: FAULT %s\n", w, run.c_str());
     std::fflush(stdout);
 }
 
 long Tally::faults() const {
-    const long clean = rule_ == CleanRule::AnyCell ? reachedClean_ : rule_ == CleanRule::LargePiece ? largePieces_ : 0;
-    return stalls_ + overCost_ + lastResorts_ + onNothing_ + clean;
+    const long clean = rule_ == CleanRule::AnyCell ? reachedClean_ : cleanRuns_;
+    return stalls_ + overCost_ + lastResorts_ + onNothing_ + clean + endedUncarved_;
 }
 
 }  // namespace tarnwick::bench

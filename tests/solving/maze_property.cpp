@@ -113,6 +113,7 @@ SolvedMaze makeAndSolve(const MazeRecipe& recipe, std::uint64_t passBudget) {
                     result.made = true;
                     result.carvingGivenUp = form.carvinggivenup;
                     result.madePicture = form.windowpicture();
+                    if (recipe.whenMade) recipe.whenMade(form);
                     stage = Stage::Placing, stageStart = pass;
                 } else if (pass - stageStart > bound) {
                     p.requestEnd();

@@ -1,11 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/geometry.h"
 #include "core/picture.h"
 #include "core/state.h"
+
+namespace tarnwick {
+class Form57;
+}
 
 namespace tarnwick::test {
 
@@ -31,6 +36,8 @@ struct MazeRecipe {
     // own 10, which fits its picture to the lattice anew.
     bool enterWall = false;
     std::uint64_t passesPerCell = 0;  // each stage's budget grows by this for every lattice cell
+    // Shown the program in the pass making ends, before placing begins.
+    std::function<void(Form57&)> whenMade = nullptr;
 };
 std::string describe(const MazeRecipe& recipe);
 

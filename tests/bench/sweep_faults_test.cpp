@@ -1,0 +1,52 @@
+// What the sweep counts as a fault in a made maze.
+#include <gtest/gtest.h>
+
+#include "sweep_tally.h"
+
+namespace tarnwick::bench {
+namespace {
+
+struct MadeRun {
+    const char* what;
+    CleanRule rule;
+    long largestPiece;  // of the clean cells a walk reaches
+    long stillToCarve;  // cells the make's completion check still waited on as it ended
+    long faults;
+};
+
+// A made maze whose solve stopped by itself, so that only its clean cells and its end can be at fault.
+CostedMaze made(const MadeRun& run) {
+    CostedMaze maze;
+    maze.out.made = true;
+    maze.out.stopped = true;
+    maze.reachedClean = run.largestPiece;
+    maze.clean.largest = run.largestPiece;
+    if (run.largestPiece > 0) maze.clean.bySize[run.largestPiece] = 1;
+    maze.stillToCarve = run.stillToCarve;
+    return maze;
+}
+
+// The limit is the sweep's own, not making's: a 3d make that leaves a piece of
+// 6 to 12 cells is at fault whatever piece making lets stand.
+TEST(SweepFaults, CleanPiecesAndMakesEndedEarly) {
+    const MadeRun runs[] = {
+        {"3d, a cell between passages", CleanRule::LargePiece, 1, 0, 0},
+        {"3d, a strip of 5", CleanRule::LargePiece, 5, 0, 0},
+        {"3d, a piece of 6", CleanRule::LargePiece, 6, 0, 1},
+        {"3d, a piece of 12", CleanRule::LargePiece, 12, 0, 1},
+        {"3d, a block left unmade", CleanRule::LargePiece, 760, 0, 1},
+        {"3d, ended with a cell its check waits on", CleanRule::LargePiece, 1, 1, 1},
+        {"3d, both", CleanRule::LargePiece, 8, 2, 2},
+        {"regular, carved whole", CleanRule::AnyCell, 0, 0, 0},
+        {"regular, one clean cell", CleanRule::AnyCell, 1, 0, 1},
+        {"regular, ended with cells its check waits on", CleanRule::AnyCell, 0, 3, 1},
+    };
+    for (const MadeRun& run : runs) {
+        Tally tally(run.what, run.rule);
+        tally.add(run.what, "rerun", made(run));
+        EXPECT_EQ(tally.faults(), run.faults) << run.what;
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick::bench

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/clean_piece_limit.h"
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
@@ -52,7 +53,7 @@ std::vector<long> Form57::digwaycells() const {
 }
 
 // True when a cell the dig would close at its flanks is the only way into a
-// clean piece of more than `cleanpiecemost` cells.
+// clean piece of more than `mostcleanpiececells` cells.
 bool Form57::digsealspiece() const {
     const WalkerReach& r = walkerreach;
     if (mazekind != 2 || creationmode != 1 || !r.filtering || r.step != wallsizex) return false;
@@ -93,7 +94,7 @@ bool Form57::digsealspiece() const {
                     const long c = neighbour(piece[n], t);
                     if (clean(c) && seen.insert(c).second) piece.push_back(c);
                 }
-            if (!entered && static_cast<long>(piece.size()) > cleanpiecemost) return true;
+            if (!entered && static_cast<long>(piece.size()) > mostcleanpiececells) return true;
         }
     return false;
 }

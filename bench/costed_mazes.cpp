@@ -42,13 +42,13 @@ CostedMaze exampleMaze(const char* item, long wall, std::optional<bool> pipe, st
 }
 
 CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
-                     std::uint64_t passesPerCell) {
+                     std::uint64_t passesPerCell, long wall) {
     const int width = drawing.picture.width, height = drawing.picture.height;
     MazeWorkDir dir(width, height);
     savePictureFile(drawing.picture, "thin.bmp");
     test::MazeRecipe recipe;
     recipe.mazekind = kind.mazekind;
-    recipe.wall = thinStrokeWall;
+    recipe.wall = wall;
     recipe.seed = seed;
     recipe.picture = "thin";
     recipe.width = width, recipe.height = height;

@@ -44,9 +44,9 @@ inline constexpr int thinStrokeWall = 5;
 // bounded by passesAside and `passesPerCell` a lattice cell.
 CostedMaze thinStrokeMaze(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed,
                           std::uint64_t passesPerCell);
-// The same on a drawing at that wall size and the kind's stride, in a window of its picture's size.
+// The same on a drawing at the kind's stride, in a window of its picture's size.
 CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std::uint64_t seed,
-                     std::uint64_t passesPerCell);
+                     std::uint64_t passesPerCell, long wall = thinStrokeWall);
 std::string describe(test::ThinStroke drawing, const MazeKind& kind, int width, int height, std::uint64_t seed);
 
 // Makes and solves a maze on an example drawing with its settings at the wall

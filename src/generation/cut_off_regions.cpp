@@ -90,7 +90,7 @@ bool Form57::takesback(long i, long j, int& opening) const {
     if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
     if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    if (keptcell(x, y) || underpasscells.count({x, y}) != 0) return false;
+    if (keptcell(x, y) || underpasscell(x, y)) return false;
     int openings = 0;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) ++openings, opening = s;

@@ -86,6 +86,17 @@ long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
     return dx == k * step * u.sx && dy == k * step * u.sy && k <= u.cells ? k : -1;
 }
 
+// The box corner (x, y) is of a cell an underpass dug in this maze runs
+// through, from the cell it left up to the landing's last but one. An
+// underpass taken back has no cells.
+bool Form57::underpasscell(long x, long y) const {
+    for (const DugUnderpass& u : dugunderpasses) {
+        const long k = cellofunderpass(u, x, y);
+        if (k >= 0 && k < u.cells) return true;
+    }
+    return false;
+}
+
 // The cell c of the reach's lattice is a box a dig painted, closed all round
 // or joined to the free cell beside it.
 bool Form57::underpassbox(long c) const {
@@ -105,7 +116,7 @@ bool Form57::joinable(long c, int side) const {
     const WalkerReach& r = walkerreach;
     const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
     if (keptcell(x, y)) return false;
-    if (underpasscells.count({x, y}) == 0) return true;
+    if (!underpasscell(x, y)) return true;
     bool crossed = false;
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
@@ -177,7 +188,7 @@ long Form57::loopbreakon(const MazeTree& tree, long a, long b) const {
     for (std::size_t k = 1; k + 1 < way.size(); ++k) {
         const long c = way[k];
         const auto [x, y] = latticecorner(c);
-        if (!keptcell(x, y) && underpasscells.count({x, y}) == 0 && !cutoffreopened[static_cast<std::size_t>(c)] &&
+        if (!keptcell(x, y) && !underpasscell(x, y) && !cutoffreopened[static_cast<std::size_t>(c)] &&
             tree.tunnels.count(c) == 0 && openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
             !leavesmouth(c, way[k - 1], a, b) && !leavesmouth(c, way[k + 1], a, b))
             return c;

@@ -98,7 +98,6 @@ void Form57::digunderpass() {
     // The tunnel runs straight from the cell it left up to the landing's last
     // cell, a dead end like any other.
     const long cells = along();
-    for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
     dugunderpasses.push_back({fromx, fromy, sx, sy, cells, std::move(joins), std::move(boxes)});
     walkcarved();
 }

@@ -184,6 +184,39 @@ TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
     endSweep();
     EXPECT_TRUE(carved({3, 4}));
     EXPECT_TRUE(carved({4, 3}));
+    EXPECT_FALSE(carved({4, 4})) << "joined through, it would read as a passage an underpass from (3, 4) crosses";
+}
+
+// The entrance (4, 4) lies between (4, 3), open up and to the left, and the
+// start square (4, 5): no dead end to take back, and a loop's break is not
+// moved through a square, which stays as it is. The stroke stays clean.
+TEST_F(CutOffPieces, ALoopsBreakIsNotMovedThroughASquare) {
+    paintDrawing({".....RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RR..RRRRRR",
+                  ".RRR.......",
+                  ".RRRSRRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".....RRRRRR",
+                  "RRRRRRRRRRR",
+                  "RRRRRRRRRRF"});
+    form.mazekind = 2;
+    form.picturedrawing = 1;
+    form.cursorcolor = form.palette[1] + 3;
+    carveRun({0, 0}, {4, 0});
+    carveRun({4, 0}, {4, 3});
+    carveRun({3, 3}, {4, 3});
+    carveRun({0, 0}, {0, 8});
+    carveRun({0, 8}, {4, 8});
+    carveRun({4, 5}, {4, 8});
+    setCurrentCell(form, box({0, 8}));
+    form.restartcarvingwatch();
+    form.walkerreach.stale = true;
+    endSweep();
+    EXPECT_EQ(form.programmode, 2);
+    EXPECT_FALSE(carved({4, 4}));
 }
 
 }  // namespace

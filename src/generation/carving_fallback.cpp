@@ -47,7 +47,6 @@ void Form57::restartcarvingwatch() {
     patterncarvedsides = 0;
     steeringfallbackused = false;
     cutoffreopened.clear();
-    underpasscells.clear();
     dugunderpasses.clear();
 }
 

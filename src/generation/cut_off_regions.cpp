@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/clean_piece_limit.h"
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
@@ -89,7 +90,7 @@ bool Form57::takesback(long i, long j, int& opening) const {
     if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
     if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    if (keptcell(x, y) || underpasscells.count({x, y}) != 0) return false;
+    if (keptcell(x, y) || underpasscell(x, y)) return false;
     int openings = 0;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) ++openings, opening = s;
@@ -122,6 +123,30 @@ void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
     walkerreach.stale = true;
 }
 
+// Taking back the dead end (ai, aj) opens the clean cell (i, j) beside it to a
+// step from another side. Elsewhere (a passage runs alongside the cell, or
+// faces it across) it would open nothing: the cell taken back would only join
+// the piece, and the next round would take back the next dead end, eating
+// into the maze without end. Tried on the picture and put back.
+bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    const long x = r.originx + i * r.step, y = r.originy + j * r.step;
+    const long xa = r.originx + (ai - 1) * r.step, ya = r.originy + (aj - 1) * r.step;
+    const long xb = xa + 3 * r.step - 1, yb = ya + 3 * r.step - 1;
+    std::vector<long> kept;
+    for (long py = ya; py <= yb; ++py)
+        for (long px = xa; px <= xb; ++px) kept.push_back(canvas.point(px, py));
+    const long far = r.step - 2, x1 = r.originx + ai * r.step, y1 = r.originy + aj * r.step;
+    restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
+    restorelink(ai, aj, opening, drawing);
+    bool opens = false;
+    for (const auto& s : latticesides) opens = opens || entersfrom(x, y, s[0], s[1]);
+    auto k = kept.begin();
+    for (long py = ya; py <= yb; ++py)
+        for (long px = xa; px <= xb; ++px) canvas.pset(px, py, *k++);
+    return opens;
+}
+
 // Takes back dead ends beside clean pieces the walker can reach and no step
 // can enter, larger than a 3d maze leaves between its passages, until a cell
 // of such a piece is open to a step again; where no dead end borders a piece,
@@ -146,11 +171,12 @@ bool Form57::reopencutoffpieces() {
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
             if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
-            if (static_cast<long>(cleanpiece(i, j, cleanpiecemost).size()) <= cleanpiecemost) continue;
+            if (static_cast<long>(cleanpiece(i, j, mostcleanpiececells).size()) <= mostcleanpiececells) continue;
             for (const auto& s : latticesides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (takesback(ai, aj, opening)) takeback(ai, aj, opening, *drawing);
+                if (takesback(ai, aj, opening) && takebackopens(i, j, ai, aj, opening, *drawing))
+                    takeback(ai, aj, opening, *drawing);
                 else if (!takebackunderpass(ai, aj, *drawing)) continue;
                 reopened = handled[c] = true;
                 break;

@@ -30,7 +30,7 @@ struct Form57::MazeTree {
         const WalkerReach& r = f.walkerreach;
         for (const DugUnderpass& u : f.dugunderpasses) {
             const long i = (u.fromx - r.originx) / r.step, j = (u.fromy - r.originy) / r.step;
-            const int along = u.sx < 0 ? 0 : u.sx > 0 ? 1 : u.sy < 0 ? 2 : 3;
+            const int along = sidetowards(u.sx, u.sy);
             for (const long k : u.joins) {
                 const long c = (j + k * u.sy) * r.cols + i + k * u.sx, n = c + u.sy * r.cols + u.sx;
                 inner.insert(c * 4 + along);
@@ -86,6 +86,17 @@ long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
     return dx == k * step * u.sx && dy == k * step * u.sy && k <= u.cells ? k : -1;
 }
 
+// The box corner (x, y) is of a cell an underpass dug in this maze runs
+// through, from the cell it left up to the landing's last but one. An
+// underpass taken back has no cells.
+bool Form57::underpasscell(long x, long y) const {
+    for (const DugUnderpass& u : dugunderpasses) {
+        const long k = cellofunderpass(u, x, y);
+        if (k >= 0 && k < u.cells) return true;
+    }
+    return false;
+}
+
 // The cell c of the reach's lattice is a box a dig painted, closed all round
 // or joined to the free cell beside it.
 bool Form57::underpassbox(long c) const {
@@ -105,7 +116,7 @@ bool Form57::joinable(long c, int side) const {
     const WalkerReach& r = walkerreach;
     const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
     if (keptcell(x, y)) return false;
-    if (underpasscells.count({x, y}) == 0) return true;
+    if (!underpasscell(x, y)) return true;
     bool crossed = false;
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
@@ -118,89 +129,108 @@ bool Form57::joinable(long c, int side) const {
     return crossed;
 }
 
+// The clean cell e of the reach's lattice is painted a passage in `colour`, open
+// to its neighbour n.
+void Form57::joinpassage(long e, long n, long colour) {
+    const WalkerReach& r = walkerreach;
+    auto box = [&](long c) {
+        const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+        return CellRect{x, y, x + r.step - 3, y + r.step - 3};
+    };
+    const CellRect here = box(e), there = box(n);
+    canvas.fillBox(here.x1, here.y1, here.x2, here.y2, colour);
+    // The grid line between the boxes.
+    const long gx1 = std::min(here.x2, there.x2) + 1, gx2 = std::max(here.x1, there.x1) - 1;
+    const long gy1 = std::min(here.y2, there.y2) + 1, gy2 = std::max(here.y1, there.y1) - 1;
+    if (there.x1 != here.x1) canvas.fillBox(gx1, here.y1, gx2, here.y2, colour);
+    else canvas.fillBox(here.x1, gy1, here.x2, gy2, colour);
+}
+
+// The box corner of the cell c of the reach's lattice.
+std::pair<long, long> Form57::latticecorner(long c) const {
+    const WalkerReach& r = walkerreach;
+    return {r.originx + c % r.cols * r.step, r.originy + c / r.cols * r.step};
+}
+
+// Across a join along `side` of the clean cell (i, j), the passage at its side
+// s faces it as an underpass's mouth, and the cell would read as a passage the
+// underpass crosses: a passage there must be open at a side along the join,
+// or be a dug box (the solve reads a box only along its own underpass).
+bool Form57::facesasmouth(long i, long j, int side, int s) const {
+    const WalkerReach& r = walkerreach;
+    const long ni = i + latticesides[s][0], nj = j + latticesides[s][1];
+    if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 2) return false;
+    return !opensto(ni, nj, side) && !opensto(ni, nj, oppositeside(side)) && !underpassbox(nj * r.cols + ni);
+}
+
+// The break c taken out of the loop leaves its neighbour n on the way a dead end
+// that faces a passage, which would read as an underpass's mouth. The join's
+// ends a and b gain the joined cell as they lose the break.
+bool Form57::leavesmouth(long c, long n, long a, long b) const {
+    const WalkerReach& r = walkerreach;
+    const long ni = n % r.cols, nj = n / r.cols;
+    if (openingcount(ni, nj) - 1 + (n == a || n == b ? 1 : 0) != 1) return false;
+    for (int s = 0; s < 4; ++s) {
+        const long oi = ni + latticesides[s][0], oj = nj + latticesides[s][1];
+        if (oj * r.cols + oi == c || !opensto(ni, nj, s)) continue;
+        const long fi = ni - latticesides[s][0], fj = nj - latticesides[s][1];
+        return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c &&
+               walkercellkind(fi, fj) == 2;
+    }
+    return false;
+}
+
+// The break of the loop that joining a and b closes: a plain cell of the way
+// between them whose only links are the way's own; -1 where there is none.
+long Form57::loopbreakon(const MazeTree& tree, long a, long b) const {
+    const WalkerReach& r = walkerreach;
+    const std::vector<long> way = tree.way(a, b);
+    for (std::size_t k = 1; k + 1 < way.size(); ++k) {
+        const long c = way[k];
+        const auto [x, y] = latticecorner(c);
+        if (!keptcell(x, y) && !underpasscell(x, y) && !cutoffreopened[static_cast<std::size_t>(c)] &&
+            tree.tunnels.count(c) == 0 && openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
+            !leavesmouth(c, way[k - 1], a, b) && !leavesmouth(c, way[k + 1], a, b))
+            return c;
+    }
+    return -1;
+}
+
+// The break goes back to the drawing, with its links.
+void Form57::takebackbreak(const MazeTree& tree, long cut, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    const auto [cx, cy] = latticecorner(cut);
+    for (int s = 0; s < 4; ++s)
+        if (tree.linked(cut, s)) {
+            restorelink(cut % r.cols, cut / r.cols, s, drawing);
+            const auto [nx, ny] = latticecorner(cut + latticesides[s][1] * r.cols + latticesides[s][0]);
+            movefallback(cx, cy, nx, ny);
+        }
+    restoredrawing(cx - 1, cy - 1, cx + r.step - 2, cy + r.step - 2, drawing);
+    cutoffreopened[static_cast<std::size_t>(cut)] = true;
+    walkerreach.stale = true;
+}
+
 // The clean cell (i, j) between two passages is joined to both, and the loop
 // that closes is broken at a cell with no other link. True when it was.
 bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
-    const long w = r.step;
-    auto corner = [&](long c) -> std::pair<long, long> {
-        return {r.originx + c % r.cols * w, r.originy + c / r.cols * w};
-    };
-    auto box = [&](long c) {
-        const auto [x, y] = corner(c);
-        return CellRect{x, y, x + w - 3, y + w - 3};
-    };
-    const long e = j * r.cols + i;
     for (int side = 0; side < 4; side += 2) {
         const long ai = i + latticesides[side][0], aj = j + latticesides[side][1];
         const long bi = i + latticesides[side + 1][0], bj = j + latticesides[side + 1][1];
         if (ai < 0 || aj < 0 || bi >= r.cols || bj >= r.rows) continue;
         if (walkercellkind(ai, aj) != 2 || walkercellkind(bi, bj) != 2) continue;
         const long a = aj * r.cols + ai, b = bj * r.cols + bi;
-        auto plain = [&](long c) {
-            const auto [x, y] = corner(c);
-            return !keptcell(x, y) && underpasscells.count({x, y}) == 0;
-        };
         if (!joinable(a, side) || !joinable(b, side)) continue;
-        // Across the join no passage may face the cell as an underpass's mouth,
-        // or the cell would read as a passage the underpass crosses: a passage
-        // there must be open at a side along the join, or be a dug box (the
-        // solve reads a box only along its own underpass).
         const int across = side == 0 ? 2 : 0;
-        auto facesAsMouth = [&](int s) {
-            const long ni = i + latticesides[s][0], nj = j + latticesides[s][1];
-            if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 2) return false;
-            return !opensto(ni, nj, side) && !opensto(ni, nj, side + 1) && !underpassbox(nj * r.cols + ni);
-        };
-        if (facesAsMouth(across) || facesAsMouth(across + 1)) continue;
+        if (facesasmouth(i, j, side, across) || facesasmouth(i, j, side, across + 1)) continue;
         const MazeTree tree(*this);
-        const std::vector<long> way = tree.way(a, b);
-        // A neighbour of the break left a dead end must not face a passage, or
-        // it would read as an underpass's mouth.
-        auto leavesMouth = [&](long c, long n) {
-            const long ni = n % r.cols, nj = n / r.cols;
-            if (openingcount(ni, nj) - 1 + (n == a || n == b ? 1 : 0) != 1) return false;
-            for (int s = 0; s < 4; ++s) {
-                const long oi = ni + latticesides[s][0], oj = nj + latticesides[s][1];
-                if (oj * r.cols + oi == c || !opensto(ni, nj, s)) continue;
-                const long fi = ni - latticesides[s][0], fj = nj - latticesides[s][1];
-                return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c &&
-                       walkercellkind(fi, fj) == 2;
-            }
-            return false;
-        };
-        // The break: a cell of the way whose only links are the way's own.
-        long cut = -1;
-        for (std::size_t k = 1; k + 1 < way.size() && cut < 0; ++k) {
-            const long c = way[k];
-            if (plain(c) && !cutoffreopened[static_cast<std::size_t>(c)] && tree.tunnels.count(c) == 0 &&
-                openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
-                !leavesMouth(c, way[k - 1]) && !leavesMouth(c, way[k + 1]))
-                cut = c;
-        }
+        const long cut = loopbreakon(tree, a, b);
         if (cut < 0) continue;
         // The cell joins both passages in the colour of the first.
-        const long colour = canvas.point(corner(a).first, corner(a).second);
-        const CellRect here = box(e);
-        canvas.fillBox(here.x1, here.y1, here.x2, here.y2, colour);
-        for (const long n : {a, b}) {  // the grid line between the boxes
-            const CellRect there = box(n);
-            const long gx1 = std::min(here.x2, there.x2) + 1, gx2 = std::max(here.x1, there.x1) - 1;
-            const long gy1 = std::min(here.y2, there.y2) + 1, gy2 = std::max(here.y1, there.y1) - 1;
-            if (there.x1 != here.x1) canvas.fillBox(gx1, here.y1, gx2, here.y2, colour);
-            else canvas.fillBox(here.x1, gy1, here.x2, gy2, colour);
-        }
-        // The break goes back to the drawing, with its links.
-        const auto [cx, cy] = corner(cut);
-        for (int s = 0; s < 4; ++s)
-            if (tree.linked(cut, s)) {
-                restorelink(cut % r.cols, cut / r.cols, s, drawing);
-                const auto [nx, ny] = corner(cut + latticesides[s][1] * r.cols + latticesides[s][0]);
-                movefallback(cx, cy, nx, ny);
-            }
-        restoredrawing(cx - 1, cy - 1, cx + w - 2, cy + w - 2, drawing);
-        cutoffreopened[static_cast<std::size_t>(cut)] = true;
-        walkerreach.stale = true;
+        const long colour = canvas.point(latticecorner(a).first, latticecorner(a).second);
+        for (const long n : {a, b}) joinpassage(j * r.cols + i, n, colour);
+        takebackbreak(tree, cut, drawing);
         return true;
     }
     return false;

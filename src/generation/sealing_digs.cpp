@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/clean_piece_limit.h"
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
@@ -16,43 +17,28 @@ namespace tarnwick {
 
 // The cells of the lattice the dig from the walker's cell would paint, in
 // order, up to the landing's last, where the walker carves on (the passages it
-// runs under are not among them). Reads the picture only.
+// runs under are not among them): the dig's own plan.
 std::vector<long> Form57::digwaycells() const {
     const WalkerReach& r = walkerreach;
+    const TunnelPlan plan = tunnelplan();
     const long sx = unitstep(stepx), sy = unitstep(stepy);
     const long i0 = (cellx1 - r.originx) / r.step, j0 = (celly1 - r.originy) / r.step;
-    std::unordered_set<long> painted;
-    auto inside = [&](long k) {
-        const long i = i0 + k * sx, j = j0 + k * sy;
-        return i >= 0 && j >= 0 && i < r.cols && j < r.rows;
-    };
-    auto cellAt = [&](long k) { return (j0 + k * sy) * r.cols + i0 + k * sx; };
-    // Off the lattice a probe matches no colour, as the dig's own does.
-    auto passage = [&](long k) {
-        return inside(k) && (painted.count(k) != 0 || walkercellkind(i0 + k * sx, j0 + k * sy) == 2);
-    };
-    auto paint = [&](long k) {
-        if (!passage(k)) painted.insert(k);
-    };
+    std::vector<bool> painted(static_cast<std::size_t>(plan.end) + 3, false);
+    painted[1] = true;  // joined to the walker's cell
+    for (const long k : plan.pairs) painted[static_cast<std::size_t>(k)] = painted[static_cast<std::size_t>(k) + 1] = true;
+    for (const long k : plan.closed) painted[static_cast<std::size_t>(k)] = true;
+    painted[static_cast<std::size_t>(plan.end) + 1] = painted[static_cast<std::size_t>(plan.end) + 2] = true;
     std::vector<long> way;
-    paint(1);
-    long k = 1;
-    // Each round moves one cell on; the dig ends at the lattice's edge at the latest.
-    for (; inside(k); ++k) {
-        if (!passage(k + 1) && !passage(k + 2)) {
-            if (!passage(k + 3)) break;
-            paint(k + 1), paint(k + 2);
-        }
-        paint(k), paint(k + 1);
+    for (long k = 1; k <= plan.end + 2; ++k) {
+        const long i = i0 + k * sx, j = j0 + k * sy;
+        if (painted[static_cast<std::size_t>(k)] && i >= 0 && j >= 0 && i < r.cols && j < r.rows)
+            way.push_back(j * r.cols + i);
     }
-    paint(k + 1), paint(k + 2);
-    for (long n = 1; n <= k + 2; ++n)
-        if (painted.count(n) != 0 && inside(n)) way.push_back(cellAt(n));
     return way;
 }
 
 // True when a cell the dig would close at its flanks is the only way into a
-// clean piece of more than `cleanpiecemost` cells.
+// clean piece of more than `mostcleanpiececells` cells.
 bool Form57::digsealspiece() const {
     const WalkerReach& r = walkerreach;
     if (mazekind != 2 || creationmode != 1 || !r.filtering || r.step != wallsizex) return false;
@@ -93,7 +79,7 @@ bool Form57::digsealspiece() const {
                     const long c = neighbour(piece[n], t);
                     if (clean(c) && seen.insert(c).second) piece.push_back(c);
                 }
-            if (!entered && static_cast<long>(piece.size()) > cleanpiecemost) return true;
+            if (!entered && static_cast<long>(piece.size()) > mostcleanpiececells) return true;
         }
     return false;
 }

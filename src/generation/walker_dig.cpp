@@ -33,18 +33,57 @@ void Form57::mixcolorsahead(long k) {
     movecell(-k);
 }
 
+// The tunnel the dig from the walker's cell would make, read off the picture
+// as it stands: each round moves one cell on, and the dig ends at the
+// picture's edge at the latest, where nothing reads as a passage.
+Form57::TunnelPlan Form57::tunnelplan() const {
+    TunnelPlan plan;
+    std::vector<bool> painted{false, true};  // by the plan, per cell k; cell 1 joins the walker's first
+    auto paintedAt = [&](long k) { return k < static_cast<long>(painted.size()) && painted[static_cast<std::size_t>(k)]; };
+    auto paint = [&](long k) {
+        if (k >= static_cast<long>(painted.size())) painted.resize(static_cast<std::size_t>(k) + 1, false);
+        painted[static_cast<std::size_t>(k)] = true;
+    };
+    const Pixel lead = leadingEdge(currentCell(*this), stepx, stepy);
+    // The dig reads a cell at its leading edge to find the free cells ahead,
+    // and at its corner to close a free one.
+    auto passageAtLead = [&](long k) {
+        return paintedAt(k) || mazepassageat(lead.x + k * stepx, lead.y + k * stepy);
+    };
+    auto passageAtCorner = [&](long k) {
+        return paintedAt(k) || mazepassageat(cellx1 + k * stepx, celly1 + k * stepy);
+    };
+    long k = 1;
+    for (;; ++k) {
+        if (!passageAtLead(k + 1) && !passageAtLead(k + 2)) {
+            if (!passageAtCorner(k + 3)) break;
+            // Two free cells before the next passage: one passage joining both.
+            plan.pairs.push_back(k + 1);
+            paint(k + 1), paint(k + 2);
+        }
+        for (const long c : {k, k + 1})
+            if (!passageAtCorner(c)) {
+                plan.closed.push_back(c);
+                paint(c);
+            }
+    }
+    plan.end = k;
+    return plan;
+}
+
 void Form57::digunderpass() {
     const long sx = unitstep(stepx), sy = unitstep(stepy);
     const long fromx = cellx1, fromy = celly1;
-    // The cell k of the tunnel the walker's cell is now.
-    auto along = [&] { return std::max(std::abs(cellx1 - fromx) / wallsizex, std::abs(celly1 - fromy) / wallsizey); };
+    const TunnelPlan plan = tunnelplan();
     std::vector<long> joins{0}, boxes{1};
     auto cellAhead = [this](long k) { return offsetCell(currentCell(*this), k * stepx, k * stepy); };
-    auto passage = [this](long x, long y) { return mazepassageat(x, y); };
+    auto planned = [](const std::vector<long>& cells, long k) {
+        return std::find(cells.begin(), cells.end(), k) != cells.end();
+    };
     // A free cell among the crossed passages becomes a closed box.
-    auto closeFreeCell = [&] {
-        if (passage(cellx1, celly1)) return;
-        boxes.push_back(along());
+    auto closeFreeCell = [&](long k) {
+        if (!planned(plan.closed, k)) return;
+        boxes.push_back(k);
         paintcellbox(passagecolor);
         undermark(0, sx, sy);
         undermark(0, -sx, -sy);
@@ -61,26 +100,24 @@ void Form57::digunderpass() {
     mixcolors2();
     paintprevcellbox(passagecolor);
     undermark(1, sx, sy);
-    for (;;) {
+    for (long k = 1;; ++k) {
         advanceLead(1);
         mixcolors();
-        const Pixel p1 = probe(*this, 1), p2 = probe(*this, 2);
-        if (!passage(p1.x, p1.y) && !passage(p2.x, p2.y)) {
-            if (!passage(cellx1 + 3 * stepx, celly1 + 3 * stepy)) break;
-            // Two free cells before the next passage: one passage joining both.
+        if (k == plan.end) break;
+        if (planned(plan.pairs, k + 1)) {
             mixcolorsahead(2);
             spanBox(canvas, cellAhead(1), cellAhead(2), passagecolor);
-            joins.push_back(along() + 1);
-            boxes.insert(boxes.end(), {along() + 1, along() + 2});
+            joins.push_back(k + 1);
+            boxes.insert(boxes.end(), {k + 1, k + 2});
             mixcolorsahead(1);
             const CellRect one = cellAhead(1);
             canvas.fillBox(one.x1, one.y1, one.x2, one.y2, passagecolor);
             setLeadingEdge(*this);
         }
-        closeFreeCell();
+        closeFreeCell(k);
         advanceLead(1);
         mixcolors();
-        closeFreeCell();
+        closeFreeCell(k + 1);
         advanceLead(-1);
     }
     // The tunnel surfaces: the two cells ahead become the landing.
@@ -97,9 +134,7 @@ void Form57::digunderpass() {
     setPreviousCell(*this, currentCell(*this));
     // The tunnel runs straight from the cell it left up to the landing's last
     // cell, a dead end like any other.
-    const long cells = along();
-    for (long k = 0; k < cells; ++k) underpasscells.insert({fromx + k * sx * wallsizex, fromy + k * sy * wallsizey});
-    dugunderpasses.push_back({fromx, fromy, sx, sy, cells, std::move(joins), std::move(boxes)});
+    dugunderpasses.push_back({fromx, fromy, sx, sy, plan.end + 2, std::move(joins), std::move(boxes)});
     walkcarved();
 }
 

@@ -3,6 +3,8 @@
 // the loop is broken there instead and the rest can still be carved.
 #include <string>
 
+#include "core/geometry.h"
+#include "generation/clean_piece_limit.h"
 #include "generation/making_fixture.h"
 
 namespace tarnwick::test {
@@ -46,8 +48,27 @@ protected:
         form.scany = 151;
         form.walkscan();
     }
+    // A carving walker on `at` about to step right.
+    void carveRightFrom(LatticeCell at) {
+        setCurrentCell(form, box(at));
+        setPreviousCell(form, box(at));
+        form.direction = 2;
+        form.stepx = wall, form.stepy = 0;
+        setLeadingEdge(form);
+        form.carvemode = 1;
+        form.passagecolor = passageColourOf(1);
+    }
     const LatticeCell entrance{4, 0};
 };
+
+// Behind the entrance, a stroke down column 4 of `cells` cells, the entrance
+// among them: a piece of that many cells.
+Drawing strokeBehindTheEntrance(long cells) {
+    Drawing d{"...........", ".RRRRRRRRR.", ".RRRRRRRRR.", ".RRRRRRRRR.", "SRRRRRRRRR.", ".RRRRRRRRR.",
+              ".RRRRRRRRR.", ".RRRRRRRRR.", "...........", "RRRRRRRRRRR", "RRRRRRRRRRF"};
+    for (long row = 1; row < cells; ++row) d[static_cast<std::size_t>(row)][4] = '.';
+    return d;
+}
 
 // Behind the entrance lies the gap (4, 1) and what it leads to. A sweep of the
 // scan that finds nothing to wait on ends making only when that is a few cells.
@@ -85,6 +106,19 @@ TEST_F(CutOffPieces, TheBreakMovesOffTheOnlyWayIntoALargePiece) {
     }
 }
 
+// The piece a 3d maze may leave has at most mostcleanpiececells cells: one more
+// and the dead end beside its entrance is taken back.
+TEST_F(CutOffPieces, APieceOneCellLargerThanAMazeLeavesIsOpened) {
+    for (const long cells : {mostcleanpiececells, mostcleanpiececells + 1}) {
+        SCOPED_TRACE(std::to_string(cells) + " cells");
+        carveOuterRing(strokeBehindTheEntrance(cells), {0, 4});
+        endSweep();
+        const bool opened = cells > mostcleanpiececells;
+        EXPECT_EQ(form.programmode, opened ? 1 : 2);
+        EXPECT_EQ(carved({3, 0}), !opened);
+    }
+}
+
 // With the walker on (3, 0), the dead end taken back is (5, 0), beside the
 // entrance. Its parent (6, 0) is a dead end then too, beside the piece that
 // (5, 0) joined; taking that back as well, and so on, would undo the whole
@@ -112,6 +146,77 @@ TEST_F(CutOffPieces, TheCellTakenBackStaysClean) {
     ASSERT_FALSE(carved(takenBack));
     EXPECT_FALSE(stillToCarve(takenBack)) << "a step from (2, 0) would close the loop at (3, 0)";
     EXPECT_TRUE(stillToCarve(entrance));
+    carveRightFrom({2, 0});
+    form.walk3dstep();
+    EXPECT_FALSE(carved(takenBack)) << "the walker does not step into it either";
+    EXPECT_EQ(form.cellx1, box({2, 0}).x1);
+}
+
+// Beside the entrance (4, 4) of the stroke to its right run two dead ends,
+// (3, 4) from the left and (4, 3) from above, and a passage comes up to it
+// from below. Taken back, either would leave the entrance between a passage
+// and a dead end that faces it, which no step enters: it would only join the
+// piece, and the next round would take back the next cell. Both stay.
+TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
+    paintDrawing({".....RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  "S..........",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".....RRRRRR",
+                  "RRRRRRRRRRR",
+                  "RRRRRRRRRRF"});
+    form.mazekind = 2;
+    form.picturedrawing = 1;
+    form.cursorcolor = form.palette[1] + 3;
+    carveRun({0, 0}, {4, 0});
+    carveRun({4, 0}, {4, 3});
+    carveRun({0, 0}, {0, 8});
+    carveRun({0, 8}, {4, 8});
+    carveRun({4, 5}, {4, 8});
+    carveRun({0, 4}, {3, 4});
+    setCurrentCell(form, box({0, 8}));
+    form.restartcarvingwatch();
+    form.walkerreach.stale = true;
+    endSweep();
+    EXPECT_TRUE(carved({3, 4}));
+    EXPECT_TRUE(carved({4, 3}));
+    EXPECT_FALSE(carved({4, 4})) << "joined through, it would read as a passage an underpass from (3, 4) crosses";
+}
+
+// The entrance (4, 4) lies between (4, 3), open up and to the left, and the
+// start square (4, 5): no dead end to take back, and a loop's break is not
+// moved through a square, which stays as it is. The stroke stays clean.
+TEST_F(CutOffPieces, ALoopsBreakIsNotMovedThroughASquare) {
+    paintDrawing({".....RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RR..RRRRRR",
+                  ".RRR.......",
+                  ".RRRSRRRRRR",
+                  ".RRR.RRRRRR",
+                  ".RRR.RRRRRR",
+                  ".....RRRRRR",
+                  "RRRRRRRRRRR",
+                  "RRRRRRRRRRF"});
+    form.mazekind = 2;
+    form.picturedrawing = 1;
+    form.cursorcolor = form.palette[1] + 3;
+    carveRun({0, 0}, {4, 0});
+    carveRun({4, 0}, {4, 3});
+    carveRun({3, 3}, {4, 3});
+    carveRun({0, 0}, {0, 8});
+    carveRun({0, 8}, {4, 8});
+    carveRun({4, 5}, {4, 8});
+    setCurrentCell(form, box({0, 8}));
+    form.restartcarvingwatch();
+    form.walkerreach.stale = true;
+    endSweep();
+    EXPECT_EQ(form.programmode, 2);
+    EXPECT_FALSE(carved({4, 4}));
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "core/colours.h"
+#include "generation/clean_piece_limit.h"
 #include "platform/picture_files.h"
 #include "support/clean_regions.h"
 #include "support/headless_program.h"
+#include "support/joined_blocks.h"
 #include "support/placed_pictures.h"
 #include "support/thin_stroke_pictures.h"
 
@@ -44,10 +46,6 @@ struct Kind {
 };
 constexpr Kind kinds[] = {{"regular 2-d mazes", 1, true}, {"3d-mazes", 1, false}, {"3d-pipe-mazes", 2, false}};
 
-// A 3d maze leaves cells between its passages and one to break each loop, a
-// few to a piece; more is a stroke, a row or a ring left unmade.
-constexpr long mostCellsToACleanPiece = 12;
-
 // Makes the maze of `thin` in a window of its picture's size and checks it.
 void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
     TempWorkDir dir;
@@ -66,7 +64,7 @@ void checkMaking(const Kind& k, const CellPicture& thin, std::uint64_t seed) {
         for (const DrawingCell& c : clean) ADD_FAILURE() << "clean cell (" << c.first << "," << c.second << ")";
     }
     const CleanPieces pieces = cleanPieces(clean, f);
-    EXPECT_LE(pieces.largest, mostCellsToACleanPiece)
+    EXPECT_LE(pieces.largest, mostcleanpiececells)
         << "at drawing cell (" << pieces.largestAt.first << "," << pieces.largestAt.second << ")";
     EXPECT_FALSE(f.carvinggivenup);
     for (const Form57::GivenUp g : f.walkerguide.givenup) ASSERT_EQ(g, Form57::GivenUp::No);
@@ -98,6 +96,25 @@ TEST(ThinStrokeMaking, A3dMakeCarvesTheRowsPastAnUnderpassAlongARow) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         checkMaking(kinds[1], thinStrokePicture(ThinStroke::Handwriting, 1280, 1024, seed, wall, 1), seed);
     }
+}
+
+// Blocks joined by corridors one cell wide: where a corridor leaves a block,
+// the walker leaves its mouth between two passages, and a few cells of the
+// corridor behind it stayed clean.
+TEST(ThinStrokeMaking, A3dMakeCarvesTheCorridorBehindABlocksMouth) {
+    for (const std::uint64_t seed : {5, 7}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        checkMaking(kinds[1], joinedBlocksPicture(JoinedBlocks::Tree, 1280, 1024, seed, wall, 1), seed);
+    }
+}
+
+TEST(ThinStrokeMaking, JoinedBlocksAreMadeInEveryKind) {
+    for (const Kind& k : kinds)
+        for (const JoinedBlocks drawing : joinedBlockFamilies)
+            for (const std::uint64_t seed : {1, 2}) {
+                SCOPED_TRACE(std::string(joinedBlocksName(drawing)) + " " + k.kind + " seed " + std::to_string(seed));
+                checkMaking(k, joinedBlocksPicture(drawing, 800, 600, seed, wall, k.stride), seed);
+            }
 }
 
 // A small drawing in a large window, in each corner and in the middle: the

@@ -1,15 +1,13 @@
 // A 3d make ends only when the walker could carve no more of the drawing. In
 // these drawings a stroke joins the rest only through a cell no step enters or
-// turns off: where an underpass surfaced (handwriting: the underpass, a dead
-// end there, is taken back whole), or the break of a loop, between the ends of
-// its two branches (strokes: the loop is closed there and broken where it cuts
-// nothing off), or of a row between two underpasses run along it, whose ends no
-// step enters (the corridor into a block: closed the same way, through a
-// passage an underpass crosses; handwriting at 1280x1024: below a box an
-// underpass painted along the row above, and broken where no cell is left a
-// dead end facing a passage), or the cell an underpass would close (strokes
-// picture seed 2, handwriting at 1280x1024: that dig is refused). The strokes
-// are carved, and the solve reads back sound.
+// turns off: the break of a loop, between the ends of its two branches
+// (strokes picture seed 1, handwriting at 1280x1024 picture seed 4: the loop is
+// closed there and broken where it cuts nothing off), or of a row between two
+// underpasses run along it, whose ends no step enters (the corridor into a
+// block: closed the same way, through a passage an underpass crosses), or the
+// cell an underpass would close (strokes picture seed 2: that dig is refused).
+// The other drawings are made without a mend and are kept as they are. The
+// strokes are carved, and the solve reads back sound.
 #include <gtest/gtest.h>
 
 #include <string>

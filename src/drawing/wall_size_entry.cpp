@@ -58,7 +58,7 @@ void Form57::setwallsize(int keyCode) {
         symmetrymode = 0;
         picturedrawing = 0;
         newdrawing = 0;
-        examplepending = 0;  // the user's blank drawing is not replaced by an example's picture
+        replaceexample();
     }
     if (picturedrawing != 1) {
         canvas.removeBackPicture();

@@ -123,7 +123,8 @@ const char* noRoomMessageFor(const State& s, const Canvas& canvas) {
     if (std::none_of(s.palette.begin() + 1, s.palette.end(), area)) return noAreaColourMessage;
     const bool blank = canvas.everyPixel(0, 0, canvas.width() - 1, canvas.height() - 1, 1,
                                          [&](long c) { return !isCleanColour(s, c); });
-    return blank ? blankDrawingMessage : noRoomMessage;
+    if (blank) return blankDrawingMessage;
+    return s.wallsizex <= smallestWallSize ? noRoomAtSmallestWallSizeMessage : noRoomMessage;
 }
 
 }  // namespace tarnwick

@@ -64,7 +64,7 @@ void Form57::setwallsize(int keyCode) {
         canvas.removeBackPicture();
         creationmode = -1;
     }
-    const long w = clampToLong(readNumber(ui.control(entrybox).text), 5, 50);
+    const long w = clampToLong(readNumber(ui.control(entrybox).text), smallestWallSize, largestWallSize);
     wallsizex = w;
     wallsizey = w;
     gridstepx = w;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "core/canvas.h"
@@ -23,6 +24,11 @@ std::optional<CellRect> roomiestCell(const State& state, const Canvas& canvas);
 // The first cell of that largest group when it is larger than the group of the
 // cell box (a box that is no fitting cell has none); none otherwise.
 std::optional<CellRect> roomierCell(const State& state, const Canvas& canvas, const CellRect& box);
+
+// Of the drawing as it is now, on the lattice of single cells: whether a cell
+// box lies outside the group of fitting cells that the cell box `home` is in;
+// never when `home` is in none.
+std::function<bool(const CellRect&)> apartFrom(const State& state, const Canvas& canvas, const CellRect& home);
 
 // What the user is told when no two cells fit together, by what would give the
 // maze room: an area colour, something drawn in one, another wall size, or, at

@@ -16,6 +16,9 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// The wall sizes the user may choose.
+inline constexpr long smallestWallSize = 5, largestWallSize = 50;
+
 // Drawing lattice along one axis: points wall + i*step. The last one is the
 // largest such point <= extent - step, or the first point when even that fails.
 // A step below 1 counts as 1, so no walk over the lattice can stall.

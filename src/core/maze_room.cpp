@@ -38,6 +38,7 @@ namespace {
 // The fitting cells of the drawing lattice and their groups: cells joined by
 // carvable steps, numbered from 1 in the raster order of their first cells.
 struct Groups {
+    long w = 0, h = 0, gx = 1, gy = 1;  // the lattice they were found on
     long cols = 0, rows = 0;
     std::vector<long> group;  // per cell, 0 for one that does not fit
     std::vector<long> sizes{0};
@@ -46,8 +47,8 @@ struct Groups {
 
 Groups groupsOf(const State& s, const Canvas& canvas) {
     Groups g;
-    const long w = s.wallsizex, h = s.wallsizey;
-    const long gx = std::max<long>(s.gridstepx, 1), gy = std::max<long>(s.gridstepy, 1);
+    const long w = g.w = s.wallsizex, h = g.h = s.wallsizey;
+    const long gx = g.gx = std::max<long>(s.gridstepx, 1), gy = g.gy = std::max<long>(s.gridstepy, 1);
     g.cols = latticeCount(w, gx, lastLatticePoint(w, gx, canvas.width()));
     g.rows = latticeCount(h, gy, lastLatticePoint(h, gy, canvas.height()));
     if (g.cols <= 0 || g.rows <= 0) return g;
@@ -85,11 +86,10 @@ Groups groupsOf(const State& s, const Canvas& canvas) {
 }
 
 // The group holding the cell box, 0 when it is no fitting lattice cell.
-long groupOf(const State& s, const Groups& g, const CellRect& box) {
-    const long gx = std::max<long>(s.gridstepx, 1), gy = std::max<long>(s.gridstepy, 1);
-    const long dx = box.x1 - 1 - s.wallsizex, dy = box.y1 - 1 - s.wallsizey;
-    if (dx < 0 || dy < 0 || dx % gx != 0 || dy % gy != 0) return 0;
-    const long i = dx / gx, j = dy / gy;
+long groupOf(const Groups& g, const CellRect& box) {
+    const long dx = box.x1 - 1 - g.w, dy = box.y1 - 1 - g.h;
+    if (dx < 0 || dy < 0 || dx % g.gx != 0 || dy % g.gy != 0) return 0;
+    const long i = dx / g.gx, j = dy / g.gy;
     return i < g.cols && j < g.rows ? g.group[static_cast<std::size_t>(j * g.cols + i)] : 0;
 }
 
@@ -113,9 +113,19 @@ std::optional<CellRect> roomiestCell(const State& s, const Canvas& canvas) {
 std::optional<CellRect> roomierCell(const State& s, const Canvas& canvas, const CellRect& box) {
     const Groups g = groupsOf(s, canvas);
     const long best = largestGroup(g);
-    if (best == 0 || g.sizes[static_cast<std::size_t>(best)] <= g.sizes[static_cast<std::size_t>(groupOf(s, g, box))])
+    if (best == 0 || g.sizes[static_cast<std::size_t>(best)] <= g.sizes[static_cast<std::size_t>(groupOf(g, box))])
         return std::nullopt;
     return g.firsts[static_cast<std::size_t>(best)];
+}
+
+std::function<bool(const CellRect&)> apartFrom(const State& s, const Canvas& canvas, const CellRect& home) {
+    // Cell by cell, so that the cells a 3d-pipe step spans belong to the shape too.
+    State cells = s;
+    cells.gridstepx = s.wallsizex;
+    cells.gridstepy = s.wallsizey;
+    Groups g = groupsOf(cells, canvas);
+    const long homeGroup = groupOf(g, home);
+    return [g = std::move(g), homeGroup](const CellRect& box) { return homeGroup != 0 && groupOf(g, box) != homeGroup; };
 }
 
 const char* noRoomMessageFor(const State& s, const Canvas& canvas) {
@@ -123,7 +133,8 @@ const char* noRoomMessageFor(const State& s, const Canvas& canvas) {
     if (std::none_of(s.palette.begin() + 1, s.palette.end(), area)) return noAreaColourMessage;
     const bool blank = canvas.everyPixel(0, 0, canvas.width() - 1, canvas.height() - 1, 1,
                                          [&](long c) { return !isCleanColour(s, c); });
-    return blank ? blankDrawingMessage : noRoomMessage;
+    if (blank) return blankDrawingMessage;
+    return s.wallsizex <= smallestWallSize ? noRoomAtSmallestWallSizeMessage : noRoomMessage;
 }
 
 }  // namespace tarnwick

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "core/canvas.h"
@@ -24,14 +25,22 @@ std::optional<CellRect> roomiestCell(const State& state, const Canvas& canvas);
 // cell box (a box that is no fitting cell has none); none otherwise.
 std::optional<CellRect> roomierCell(const State& state, const Canvas& canvas, const CellRect& box);
 
+// Of the drawing as it is now, on the lattice of single cells: whether a cell
+// box lies outside the group of fitting cells that the cell box `home` is in;
+// never when `home` is in none.
+std::function<bool(const CellRect&)> apartFrom(const State& state, const Canvas& canvas, const CellRect& home);
+
 // What the user is told when no two cells fit together, by what would give the
-// maze room: an area colour, something drawn in one, or another wall size.
+// maze room: an area colour, something drawn in one, another wall size, or, at
+// the smallest, where no wall size gives more cells, a larger shape.
 constexpr const char* noAreaColourMessage =
     "The drawing has no room for a maze: no colour is ticked as an area. Tick a colour as an area.";
 constexpr const char* blankDrawingMessage =
     "The drawing has no room for a maze: nothing is drawn in an area colour. Draw a shape first.";
 constexpr const char* noRoomMessage =
     "The drawing has no room for a maze at this wall size. Choose another wall size.";
+constexpr const char* noRoomAtSmallestWallSizeMessage =
+    "The drawing has no room for a maze, even at the smallest wall size. Draw a larger shape.";
 const char* noRoomMessageFor(const State& state, const Canvas& canvas);
 
 }  // namespace tarnwick

@@ -83,6 +83,12 @@ void Form57::skippatternentries(long a, long b) {
     patternentry = direction = runs.move(stop - 1);
 }
 
+bool Form57::openpatterncarves() {
+    std::size_t next = 0;
+    const auto values = files.servedValues(1, next);
+    return !values || patternruns.of(values).carves();
+}
+
 void Form57::resetpattern_Click() {
     if (commandtaken != 0) return;
     commandtaken = 1;

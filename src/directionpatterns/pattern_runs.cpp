@@ -10,6 +10,8 @@ PatternRuns::PatternRuns(const std::vector<ReadValue>& values)
     : runEnd_(values.size()), pairEnd_(values.size()) {
     moves_.reserve(values.size());
     for (const ReadValue& v : values) moves_.push_back(patternValue(v));
+    const auto end = std::find(moves_.begin(), moves_.end(), movesend);
+    carves_ = std::any_of(moves_.begin(), end, [](long move) { return move >= 1 && move <= 4; });
     const auto n = static_cast<std::uint32_t>(values.size());
     for (std::uint32_t i = n; i-- > 0;) {
         runEnd_[i] = i + 1 < n && moves_[i + 1] == moves_[i] ? runEnd_[i + 1] : i + 1;

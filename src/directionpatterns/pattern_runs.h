@@ -20,9 +20,13 @@ public:
     long move(std::size_t i) const { return moves_[i]; }
     // The first index from `from` on whose move is neither a nor b; the size when none is.
     std::size_t firstOutside(std::size_t from, long a, long b) const;
+    // Some entry before the pattern's end is a move of its own (1 to 4): one
+    // without only ever makes the walker travel.
+    bool carves() const { return carves_; }
 
 private:
     std::vector<long> moves_;
+    bool carves_ = false;
     // The first index after i of another move than i's.
     std::vector<std::uint32_t> runEnd_;
     // The first index after i of a move that is neither i's nor the one at runEnd_[i].

@@ -35,10 +35,17 @@ void Form57::startnewdrawing(long kind) {
     cursorspanx = cellx2 - cellx1;
     cursorspany = celly2 - celly1;
     picturedrawing = 0;
-    examplepending = 0;  // the user's blank drawing is not replaced by an example's picture
+    replaceexample();
     if (kind != 0) {
         savedrawingsnapshots();
     }
+}
+
+// The example's picture no longer goes on at the stage end, and the space
+// station's hold on colour 2 ends with its drawing.
+void Form57::replaceexample() {
+    examplepending = 0;
+    examplereplaced = 1;
 }
 
 // The whole surface in the window's colour, into the drawing; painting goes back to the screen layer.

@@ -58,13 +58,13 @@ void Form57::setwallsize(int keyCode) {
         symmetrymode = 0;
         picturedrawing = 0;
         newdrawing = 0;
-        examplepending = 0;  // the user's blank drawing is not replaced by an example's picture
+        replaceexample();
     }
     if (picturedrawing != 1) {
         canvas.removeBackPicture();
         creationmode = -1;
     }
-    const long w = clampToLong(readNumber(ui.control(entrybox).text), 5, 50);
+    const long w = clampToLong(readNumber(ui.control(entrybox).text), smallestWallSize, largestWallSize);
     wallsizex = w;
     wallsizey = w;
     gridstepx = w;

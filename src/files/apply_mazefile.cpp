@@ -214,7 +214,8 @@ void Form57::applymazefile(const SettingsRecord& record, MazefileReader reader, 
     }
     applySettings(*this, record, {38, 74});
     applySettings(*this, record, {39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54});
-    const int exampleAfterLoad = reader == MazefileReader::LoadPanel ? static_cast<int>(exampledrawing) : example;
+    // A loaded drawing is no example's: the space station's hold on colour 2 ends.
+    const int exampleAfterLoad = reader == MazefileReader::LoadPanel ? 0 : example;
     const bool refusedPassageColour = settlePassageColours(*this, record, passageColoursBefore, exampleAfterLoad);
 
     // A pattern file is replaced only by a complete section: the section that
@@ -271,6 +272,7 @@ void Form57::finishexampleload(int example) {
               example == 3 ? 0 : example == 4 ? 1 : example == 1 ? 2 : 3);
     programmode = 0;
     exampledrawing = example;
+    examplereplaced = 0;
     homex1 = cellx1;
     homey1 = celly1;
     homex2 = cellx2;

@@ -40,8 +40,7 @@ bool Form57::loaddrawingfiles(const std::string& name) {
     applymazefile(*record, MazefileReader::LoadPanel, 0);
     if (mazekind >= 0 && mazekind <= 2) ui.setWindowCaption(drawingcaption(mazekind));
     afterloadsteps();
-    // The loaded picture is the drawing now, not the example's.
-    examplepending = 0;
+    replaceexample();
     picturereplaced = 1;
     return true;
 }

@@ -38,8 +38,8 @@ std::array<SettingField, settingsCount + 1> buildTable() {
     t[14] = coordinate(&State::finishy2);
     t[15] = colour(&State::finishcolor);
     // The wall size and grid step are also checked together when they are applied.
-    t[16] = range(&State::wallsizex, 5, 50);
-    t[17] = range(&State::wallsizey, 5, 50);
+    t[16] = range(&State::wallsizex, smallestWallSize, largestWallSize);
+    t[17] = range(&State::wallsizey, smallestWallSize, largestWallSize);
     t[18] = range(&State::gridstepx, 5, 100);
     t[19] = range(&State::gridstepy, 5, 100);
     t[20] = range(&State::mazekind, 0, 2);

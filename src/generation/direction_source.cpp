@@ -95,6 +95,17 @@ Form57::WalkAt Form57::walkreject() {
     return WalkAt::Next;
 }
 
+// The walker travels while patterns are in use and has found a cell to carve:
+// the pattern of its direction takes over, unless that pattern has no move of
+// its own, which would only send it travelling again from every such cell.
+bool Form57::patternsresume() {
+    if (patternstate != 3 || patternresume != 1 || carvemode != -1) return false;
+    files.open(1, patternfilename(mazekind, direction), FileMode::Input);
+    const bool carves = openpatterncarves();
+    files.close(1);
+    return carves;
+}
+
 // Travelling that began while patterns were in use ends: the pattern of the
 // direction just taken is played from its start.
 Form57::WalkAt Form57::resumepatterns() {

@@ -43,7 +43,7 @@ Form57::WalkAt Form57::walkpipetravelend() {
     for (long y = landing.y1 - 1; y <= landing.y2 + 1; ++y)
         for (long x = landing.x1 - 1; x <= landing.x2 + 1; ++x)
             if (!clean(x, y) || !clean(x - stepx, y - stepy)) return WalkAt::Next;
-    if (patternstate == 3 && patternresume == 1 && carvemode == -1) return resumepatterns();
+    if (patternsresume()) return resumepatterns();
     carvemode = 1;
     return WalkAt::Next;
 }
@@ -107,7 +107,7 @@ Form57::WalkAt Form57::walk3dstep() {
 
     if (carve) {
         crossingkind = 0;
-        if (patternstate == 3 && patternresume == 1 && carvemode == -1) return resumepatterns();
+        if (patternsresume()) return resumepatterns();
         carvemode = 1;
         movecell(mazekind == 1 ? 2 : 1);
         enteredcellx = cellx1;

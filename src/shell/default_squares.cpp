@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/colours.h"
+#include "core/maze_room.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
@@ -19,8 +20,8 @@ bool cellUsable(const Form57& f, long x, long y, long w, long h) {
 
 // Between the drawing stage and maze making: a start or finish square that does not
 // lie on a usable cell moves to the first usable cell from the top-left (start) or
-// from the bottom-right (finish, onto the start's cell only when no other is
-// usable); a start from which no cell can be carved, and a start found anew whose
+// from the bottom-right in the start's shape (finish, onto the start's cell only
+// when no other is usable); a start from which no cell can be carved, and a start found anew whose
 // group of cells that fit is not the largest, to the first cell of the largest
 // group. Paints nothing.
 void Form57::defaultsquares() {
@@ -74,12 +75,16 @@ void Form57::defaultsquares() {
         finishx2 = cx + w - 2;
         finishy2 = cy + h - 2;
     };
+    // Not in another shape than the start's: the maze never gets there.
+    const auto elsewhere = apartFrom(*this, canvas, CellRect{startx1, starty1, startx1 + w - 3, starty1 + h - 3});
     bool startcellusable = false;
     long cy = lastrowy + gy + (h == 5 ? gy : 0);
     long cx = lastcolumnx + gx - w + (w == 5 ? gx : 0);
     for (; cy + h - 1 >= 0; cy -= gy, cx = lastcolumnx + gx - 2 * w) {
         for (; cx + w - 1 >= 0; cx -= gx) {
-            if (!isOpenColour(*this, canvas.point(cx + w - 2, cy + h - 2)) || !cellUsable(*this, cx, cy, w, h)) continue;
+            if (!isOpenColour(*this, canvas.point(cx + w - 2, cy + h - 2)) || !cellUsable(*this, cx, cy, w, h) ||
+                elsewhere(cellBox(cx, cy, w, h)))
+                continue;
             if (cx + 1 == startx1 && cy + 1 == starty1) {
                 startcellusable = true;
                 continue;

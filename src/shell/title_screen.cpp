@@ -70,6 +70,7 @@ void Form57::Command2_Click() {
     // The first drawing is one of the examples, never the diamond.
     do exampledrawing = random.draw(4);
     while (exampledrawing == 3);
+    examplereplaced = 0;
     menus::set(ui, menus::Op::Untick, menus::mazepictureitems);
 }
 

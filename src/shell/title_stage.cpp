@@ -58,12 +58,13 @@ LoopStage Form57::titlestage() {
 }
 
 // Ticked class boxes are open colours, unticked ones border colours; a greyed box
-// keeps both entries. With the space-station example selected an unticked colour
-// 2 keeps its entries as well. The entries of the other class hold marker values.
+// keeps both entries. While the space-station example is the drawing an unticked
+// colour 2 keeps its entries as well. The entries of the other class hold marker values.
 void Form57::colorclasstables() {
+    const bool stationDrawing = exampledrawing == 2 && examplereplaced == 0;
     for (int k = 1; k <= 16; ++k) {
         const int value = ui.control("Check" + std::to_string(k)).value;
-        if (value == 1 || (value == 0 && (k != 2 || exampledrawing != 2))) setColourClass(*this, k, value == 1);
+        if (value == 1 || (value == 0 && (k != 2 || !stationDrawing))) setColourClass(*this, k, value == 1);
     }
 }
 

@@ -13,11 +13,14 @@ namespace {
 
 using WalkAt = Form57::WalkAt;
 
-// One character an entry: a move code, or 'x' for a value that is no whole number.
+// One character an entry: a move code, 'x' for a value that is no whole number,
+// 'E' for the end of the pattern (9999).
 std::vector<ReadValue> entriesOf(const std::string& moves) {
     std::vector<ReadValue> values;
-    for (const char c : moves) values.push_back(c == 'x' ? ReadValue{.value = 1.5, .number = true}
-                                                         : ReadValue{.value = double(c - '0'), .number = true});
+    for (const char c : moves)
+        values.push_back(c == 'x'   ? ReadValue{.value = 1.5, .number = true}
+                         : c == 'E' ? ReadValue{.value = double(movesend), .number = true}
+                                    : ReadValue{.value = double(c - '0'), .number = true});
     return values;
 }
 
@@ -42,6 +45,18 @@ TEST(PatternRuns, FirstOutsideIsWhereAScanStops) {
                     EXPECT_EQ(runs.firstOutside(from, a, b), scan) << moves << " from " << from << " a " << a << " b " << b;
                 }
     }
+}
+
+// Only a move of its own before the pattern's end makes a pattern carve.
+TEST(PatternRuns, CarvesOnlyWithAMoveBeforeItsEnd) {
+    const struct {
+        const char* moves;
+        bool carves;
+    } cases[] = {
+        {"", false}, {"E", false},  {"5", false},   {"555E", false}, {"0x56E", false}, {"5E1", false},
+        {"1", true}, {"55x4E", true}, {"5553E", true}, {"2E", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PatternRuns(entriesOf(c.moves)).carves(), c.carves) << c.moves;
 }
 
 struct RefusedCase {

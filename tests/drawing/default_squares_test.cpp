@@ -142,6 +142,29 @@ INSTANTIATE_TEST_SUITE_P(
                    {31, 16, 33, 18}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A yellow band splits the black window into two shapes; the maze stays in the
+// start's (top-left), so the finish goes on that shape's lowest, right-most cell.
+TEST_F(DefaultSquares, AnUnplacedFinishStaysInTheStartsShape) {
+    const struct {
+        const char* name;
+        long x, y;  // where the band goes
+        Art band;
+        CellRect finish;
+    } cases[] = {
+        {"a band down the middle", 20, 0, Art(30, "yyyyy"), {16, 26, 18, 28}},
+        {"a band across the middle", 0, 15, Art(5, std::string(40, 'y')), {31, 11, 33, 13}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepareBlack(5, 0);
+        paintArt(f().canvas, c.x, c.y, c.band);
+        setStart({6, 6, 8, 8});
+        setFinish({0, 0, 0, 0});
+        f().defaultsquares();
+        EXPECT_EQ(finishSquare(f()), c.finish);
+    }
+}
+
 // A drawing of one usable cell, the start's: a finish searched anew (one on the
 // start, one unplaced, one on a cell that is now passage) can only go there too.
 struct OnlyCellCase {

@@ -30,7 +30,8 @@ std::string describe(const MazeRecipe& r) {
 
 namespace {
 bool toldNoRoom(const std::string& message) {
-    return message == noRoomMessage || message == blankDrawingMessage || message == noAreaColourMessage;
+    return message == noRoomMessage || message == noRoomAtSmallestWallSizeMessage || message == blankDrawingMessage ||
+           message == noAreaColourMessage;
 }
 }  // namespace
 

@@ -5,7 +5,6 @@
 // files allow one.
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -525,16 +524,10 @@ TEST_F(LeftJournals, AnotherUsersFileUnderAFreedKeptNameStays) {
         ASSERT_EQ(::chmod(".", 0777), 0);
         const std::string failed = run(true, [&] {
             putPair("castle", earlier);
-            const pid_t save = ::fork();
-            if (save == 0) {
-                stopAtUnlink([](const std::string& name) { return isJournalName(name); },
-                             [] { ::_exit(stoppedThere); });
-                program.form.savedrawingfiles("castle");
-                ::_exit(savedWhole);
-            }
-            int status = 0;
-            ::waitpid(save, &status, 0);
-            return WIFEXITED(status) && WEXITSTATUS(status) == stoppedThere ? "" : "the save was not stopped";
+            return stoppedSave(
+                [] { stopAtUnlink([](const std::string& name) { return isJournalName(name); },
+                                  [] { ::_exit(stoppedThere); }); },
+                [&] { program.form.savedrawingfiles("castle"); });
         });
         ASSERT_EQ(failed, "");
         const std::string kept = linesOf(fileBytes(leftJournal()))[3];

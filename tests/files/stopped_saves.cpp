@@ -39,6 +39,18 @@ bool killedBeforeStep(int step, const std::function<void()>& save) {
     return WIFEXITED(status) && WEXITSTATUS(status) == savedWhole;
 }
 
+std::string stoppedSave(const std::function<void()>& arm, const std::function<void()>& save) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        arm();
+        save();
+        ::_exit(savedWhole);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == stoppedThere ? "" : "the save was not stopped";
+}
+
 std::string leftJournal() {
     for (const auto& entry : fs::directory_iterator(".")) {
         const std::string name = entry.path().filename().string();

@@ -5,7 +5,6 @@
 #pragma once
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -39,6 +38,10 @@ constexpr int savedWhole = 10, stoppedThere = 11;
 // Runs `save` in a child killed before its `step`th name-changing step; true
 // when the save ended before that step.
 bool killedBeforeStep(int step, const std::function<void()>& save);
+
+// Runs `save` in a child after `arm` has set where it stops (its stop ends the
+// child with stoppedThere); empty when it stopped there, else why not.
+std::string stoppedSave(const std::function<void()>& arm, const std::function<void()>& save);
 
 // The start of every journal a save writes.
 constexpr std::string_view journalHeading = "tarnwick replaces\n";
@@ -129,15 +132,8 @@ protected:
             prepare();
             failLinks(!links);
             if (turnBack) failRenamesTo("castle.maze");
-            const pid_t save = ::fork();
-            if (save == 0) {
-                stopAtRename(which, after, [] { ::_exit(stoppedThere); });
-                program.form.savedrawingfiles("castle");
-                ::_exit(savedWhole);
-            }
-            int status = 0;
-            ::waitpid(save, &status, 0);
-            return WIFEXITED(status) && WEXITSTATUS(status) == stoppedThere ? "" : "the save was not stopped";
+            return stoppedSave([&] { stopAtRename(which, after, [] { ::_exit(stoppedThere); }); },
+                               [&] { program.form.savedrawingfiles("castle"); });
         });
         ASSERT_EQ(failed, "");
         ASSERT_NE(leftJournal(), "");

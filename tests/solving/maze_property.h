@@ -36,7 +36,7 @@ struct MazeRecipe {
     // own 10, which fits its picture to the lattice anew.
     bool enterWall = false;
     std::uint64_t passesPerCell = 0;  // each stage's budget grows by this for every lattice cell
-    // Shown the program in the pass making ends, before placing begins.
+    // Shown the program the instant making ends, the walker's cursor still on its cell.
     std::function<void(Form57&)> whenMade = nullptr;
 };
 std::string describe(const MazeRecipe& recipe);

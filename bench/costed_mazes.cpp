@@ -48,14 +48,7 @@ CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std
     const int width = drawing.picture.width, height = drawing.picture.height;
     MazeWorkDir dir(width, height);
     savePictureFile(drawing.picture, "thin.bmp");
-    test::MazeRecipe recipe;
-    recipe.mazekind = kind.mazekind;
-    recipe.wall = wall;
-    recipe.seed = seed;
-    recipe.picture = "thin";
-    recipe.width = width, recipe.height = height;
-    recipe.computerSolves = true;
-    recipe.passesPerCell = passesPerCell;
+    test::MazeRecipe recipe = test::drawingRecipe(kind.mazekind, wall, seed, width, height, passesPerCell);
     return costed(recipe, &drawing);
 }
 

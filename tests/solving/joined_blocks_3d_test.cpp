@@ -44,15 +44,8 @@ TEST(JoinedBlocks3d, AreCarvedAndSolved) {
         const CellPicture blocks =
             joinedBlocksPicture(c.drawing, c.width, c.height, c.seed, c.wall, c.mazekind == 1 ? 2 : 1);
         ASSERT_TRUE(savePictureFile(blocks.picture, "thin.bmp"));
-        MazeRecipe recipe;
-        recipe.mazekind = c.mazekind;
-        recipe.wall = c.wall;
-        recipe.seed = c.seed;
-        recipe.picture = "thin";
-        recipe.width = c.width, recipe.height = c.height;
-        recipe.computerSolves = true;
-        recipe.passesPerCell = 1000;
-        const SolvedMaze maze = makeAndSolve(recipe, 1'000'000);
+        const SolvedMaze maze =
+            makeAndSolve(drawingRecipe(c.mazekind, c.wall, c.seed, c.width, c.height, 1000), 1'000'000);
         ASSERT_TRUE(maze.made);
         const CleanPieces pieces = cleanPieces(reachedUncarved(blocks, maze.state, maze.madePicture), maze.state);
         EXPECT_LE(pieces.largest, mostcleanpiececells)

@@ -28,6 +28,19 @@ std::string describe(const MazeRecipe& r) {
            (std::string(r.picture) != "open" ? std::string(" ") + r.picture : "");
 }
 
+MazeRecipe drawingRecipe(long mazekind, long wall, std::uint64_t seed, int width, int height,
+                         std::uint64_t passesPerCell) {
+    MazeRecipe recipe;
+    recipe.mazekind = mazekind;
+    recipe.wall = wall;
+    recipe.seed = seed;
+    recipe.picture = "thin";
+    recipe.width = width, recipe.height = height;
+    recipe.computerSolves = true;
+    recipe.passesPerCell = passesPerCell;
+    return recipe;
+}
+
 namespace {
 bool toldNoRoom(const std::string& message) {
     return message == noRoomMessage || message == blankDrawingMessage || message == noAreaColourMessage;

@@ -41,6 +41,11 @@ struct MazeRecipe {
 };
 std::string describe(const MazeRecipe& recipe);
 
+// A maze of `mazekind` the computer makes on the drawing saved as "thin.bmp" in
+// a window of its size, and solves.
+MazeRecipe drawingRecipe(long mazekind, long wall, std::uint64_t seed, int width, int height,
+                         std::uint64_t passesPerCell);
+
 struct SolvedMaze {
     bool made = false, solved = false;
     bool stopped = false;  // the solve stopped by itself back in placing

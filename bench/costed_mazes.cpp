@@ -17,6 +17,7 @@ CostedMaze costed(test::MazeRecipe& recipe, const test::CellPicture* drawing) {
     recipe.whenMade = [&maze](Form57& form) { maze.stillToCarve = cellsStillToCarve(form); };
     maze.out = test::makeAndSolve(recipe, passesAside);
     if (!maze.out.made) return maze;
+    if (maze.out.solved) maze.trailFault = test::readTrail(maze.out).fault;
     const State& s = maze.out.state;
     maze.carved = test::carvedGridCells(s, maze.out.madePicture);
     const std::vector<test::DrawingCell> clean =

@@ -116,29 +116,35 @@ void comb(UnitLattice& lattice, Dice& dice) {
     }
 }
 
+test::JoinedBlocks joinedBlocks(DrawnFamily family) {
+    switch (family) {
+        case DrawnFamily::BlockScatter: return test::JoinedBlocks::Scattered;
+        case DrawnFamily::BlockRing: return test::JoinedBlocks::Ring;
+        case DrawnFamily::BlockGrid: return test::JoinedBlocks::Grid;
+        default: return test::JoinedBlocks::Tree;
+    }
+}
+
 }  // namespace
 
 const char* drawnFamilyName(DrawnFamily family) {
     switch (family) {
-        case DrawnFamily::BlockTree: return test::joinedBlocksName(test::JoinedBlocks::Tree);
         case DrawnFamily::FloorPlan: return "floor-plan";
         case DrawnFamily::Caves: return "caves";
         case DrawnFamily::Comb: return "comb";
+        default: return test::joinedBlocksName(joinedBlocks(family));
     }
-    return "";
 }
 
 test::CellPicture drawnFamilyPicture(DrawnFamily family, int width, int height, std::uint64_t seed, int wall,
                                      int stride) {
-    if (family == DrawnFamily::BlockTree)
-        return test::joinedBlocksPicture(test::JoinedBlocks::Tree, width, height, seed, wall, stride);
     UnitLattice lattice(width, height, wall, stride);
     Dice dice(seed);
     switch (family) {
-        case DrawnFamily::BlockTree: break;  // drawn above
         case DrawnFamily::FloorPlan: floorPlan(lattice, dice); break;
         case DrawnFamily::Caves: caves(lattice, dice); break;
         case DrawnFamily::Comb: comb(lattice, dice); break;
+        default: return test::joinedBlocksPicture(joinedBlocks(family), width, height, seed, wall, stride);
     }
     return lattice.draw();
 }

@@ -12,7 +12,6 @@
 #include "finish_search.h"
 #include "fuzz.h"
 #include "goals.h"
-#include "joined_blocks_runs.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/large_blocks.h"
 #include "making.h"
@@ -63,10 +62,10 @@ const Case cases[] = {
     // The passes are the bound a lattice cell of each stage.
     {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
      "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
-     "makes ended with cells to carve)"},
+     "makes ended with cells to carve, unsound trails)"},
     // The passes are the bound a lattice cell of each stage.
     {"joined-blocks", 16'384, bench::joinedBlocksFaults, true,
-     "faults (stalls, clean pieces too large, runs over 150 passes a carved cell, unsound solves)"},
+     "faults (the sweep's, on its families of blocks joined by corridors)"},
     {"goals", 20'000'000, bench::goalsTable, true, "s (window, 1920x1080 regular make + solve)"},
     {"peak-memory/window/1280x1024", 20'000'000,
      [](std::uint64_t budget) { return bench::peakMemoryOfMakeAndSolve(true, 1280, 1024, budget); }, true, "MB"},

@@ -17,6 +17,7 @@ CostedMaze costed(test::MazeRecipe& recipe, const test::CellPicture* drawing) {
     recipe.whenMade = [&maze](Form57& form) { maze.stillToCarve = cellsStillToCarve(form); };
     maze.out = test::makeAndSolve(recipe, passesAside);
     if (!maze.out.made) return maze;
+    if (maze.out.solved) maze.trailFault = test::readTrail(maze.out).fault;
     const State& s = maze.out.state;
     maze.carved = test::carvedGridCells(s, maze.out.madePicture);
     const std::vector<test::DrawingCell> clean =
@@ -48,14 +49,7 @@ CostedMaze drawnMaze(const test::CellPicture& drawing, const MazeKind& kind, std
     const int width = drawing.picture.width, height = drawing.picture.height;
     MazeWorkDir dir(width, height);
     savePictureFile(drawing.picture, "thin.bmp");
-    test::MazeRecipe recipe;
-    recipe.mazekind = kind.mazekind;
-    recipe.wall = wall;
-    recipe.seed = seed;
-    recipe.picture = "thin";
-    recipe.width = width, recipe.height = height;
-    recipe.computerSolves = true;
-    recipe.passesPerCell = passesPerCell;
+    test::MazeRecipe recipe = test::drawingRecipe(kind.mazekind, wall, seed, width, height, passesPerCell);
     return costed(recipe, &drawing);
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <deque>
-#include <numeric>
 #include <utility>
 #include <vector>
 
+#include "support/joined_blocks.h"
 #include "support/lattice_units.h"
+#include "support/spanning_tree.h"
 
 namespace tarnwick::bench {
 
@@ -15,94 +16,15 @@ namespace {
 using test::Dice;
 using test::UnitLattice;
 
-// The blocks and rooms are 4 to 16 units a side.
+// The rooms are 4 to 16 units a side.
 constexpr long smallestSide = 4, largestSide = 16;
-
-// A join between node (i, j) of a grid and the one to its right (`across`) or below it.
-struct Join {
-    long i, j;
-    bool across;
-};
-
-// The joins of a random spanning tree of a `cols` by `rows` grid: every node
-// is reached, and by one way only.
-std::vector<Join> spanningTree(long cols, long rows, Dice& dice) {
-    std::vector<Join> all;
-    for (long j = 0; j < rows; ++j)
-        for (long i = 0; i < cols; ++i) {
-            if (i + 1 < cols) all.push_back({i, j, true});
-            if (j + 1 < rows) all.push_back({i, j, false});
-        }
-    for (std::size_t k = all.size(); k > 1; --k)
-        std::swap(all[k - 1], all[static_cast<std::size_t>(dice.below(static_cast<long>(k)))]);
-    std::vector<long> group(static_cast<std::size_t>(cols * rows));
-    std::iota(group.begin(), group.end(), 0L);
-    const auto root = [&group](long n) {
-        while (group[static_cast<std::size_t>(n)] != n) n = group[static_cast<std::size_t>(n)];
-        return n;
-    };
-    std::vector<Join> tree;
-    for (const Join& join : all) {
-        const long a = root(join.j * cols + join.i);
-        const long b = root(join.across ? join.j * cols + join.i + 1 : (join.j + 1) * cols + join.i);
-        if (a == b) continue;
-        group[static_cast<std::size_t>(a)] = b;
-        tree.push_back(join);
-    }
-    return tree;
-}
-
-long between(Dice& dice, long first, long last) { return first + dice.below(last - first + 1); }
-
-struct Box {
-    long left, top, right, bottom;
-};
-
-// Up to 5 by 5 slots, each holding a block with at least two units free around
-// it. A corridor leaves its block at a random row or column, turns once in the
-// line between two slots, and enters the next block: no corridor meets
-// another or runs beside a block, so the blocks are joined along the tree alone.
-void blockTree(UnitLattice& lattice, Dice& dice) {
-    constexpr long most = 5, margin = 2, slotLeast = smallestSide + 2 * margin;
-    if (lattice.across() < slotLeast || lattice.down() < slotLeast) return;
-    const long cols = std::min(most, lattice.across() / slotLeast), rows = std::min(most, lattice.down() / slotLeast);
-    const long slotWidth = lattice.across() / cols, slotHeight = lattice.down() / rows;
-    const auto side = [&](long slot) { return between(dice, smallestSide, std::min(largestSide, slot - 2 * margin)); };
-    std::vector<Box> blocks;
-    for (long j = 0; j < rows; ++j)
-        for (long i = 0; i < cols; ++i) {
-            const long w = side(slotWidth), h = side(slotHeight);
-            const long left = i * slotWidth + between(dice, margin, slotWidth - margin - w);
-            const long top = j * slotHeight + between(dice, margin, slotHeight - margin - h);
-            blocks.push_back({left, top, left + w - 1, top + h - 1});
-            lattice.open(left, top, left + w - 1, top + h - 1);
-        }
-    for (const Join& join : spanningTree(cols, rows, dice)) {
-        const Box& a = blocks[static_cast<std::size_t>(join.j * cols + join.i)];
-        const Box& b = blocks[static_cast<std::size_t>(join.across ? join.j * cols + join.i + 1
-                                                                   : (join.j + 1) * cols + join.i)];
-        if (join.across) {
-            const long turn = (join.i + 1) * slotWidth - 1;
-            const long from = between(dice, a.top, a.bottom), to = between(dice, b.top, b.bottom);
-            lattice.open(a.right, from, turn, from);
-            lattice.open(turn, from, turn, to);
-            lattice.open(turn, to, b.left, to);
-        } else {
-            const long turn = (join.j + 1) * slotHeight - 1;
-            const long from = between(dice, a.left, a.right), to = between(dice, b.left, b.right);
-            lattice.open(from, a.bottom, from, turn);
-            lattice.open(from, turn, to, turn);
-            lattice.open(to, turn, to, b.top);
-        }
-    }
-}
 
 // `length` units cut into rooms of 4 to 16 with one unit of wall between: the
 // first and last unit of each. A rest too short for a room joins the last one.
 std::vector<std::pair<long, long>> roomRuns(long length, Dice& dice) {
     std::vector<std::pair<long, long>> runs;
     for (long at = 0; at < length;) {
-        long size = between(dice, smallestSide, largestSide);
+        long size = dice.between(smallestSide, largestSide);
         if (length - (at + size + 1) < smallestSide) size = length - at;
         runs.emplace_back(at, at + size - 1);
         at += size + 1;
@@ -116,14 +38,14 @@ void floorPlan(UnitLattice& lattice, Dice& dice) {
     for (const auto& [top, bottom] : rows)
         for (const auto& [left, right] : cols) lattice.open(left, top, right, bottom);
     const auto count = [](const auto& runs) { return static_cast<long>(runs.size()); };
-    for (const Join& join : spanningTree(count(cols), count(rows), dice)) {
+    for (const test::GridJoin& join : test::spanningTree(count(cols), count(rows), dice)) {
         const auto& [left, right] = cols[static_cast<std::size_t>(join.i)];
         const auto& [top, bottom] = rows[static_cast<std::size_t>(join.j)];
         if (join.across) {
-            const long door = between(dice, top, bottom);
+            const long door = dice.between(top, bottom);
             lattice.open(right, door, cols[static_cast<std::size_t>(join.i + 1)].first, door);
         } else {
-            const long door = between(dice, left, right);
+            const long door = dice.between(left, right);
             lattice.open(door, bottom, door, rows[static_cast<std::size_t>(join.j + 1)].first);
         }
     }
@@ -184,13 +106,22 @@ void caves(UnitLattice& lattice, Dice& dice) {
 void comb(UnitLattice& lattice, Dice& dice) {
     const long across = lattice.across(), down = lattice.down();
     if (across < 3 || down < 3) return;
-    const long top = down / 2 - 1, bottom = std::min(down - 1, top + between(dice, 0, 2));
+    const long top = down / 2 - 1, bottom = std::min(down - 1, top + dice.between(0, 2));
     lattice.open(1, top, across - 2, bottom);
-    for (long x = between(dice, 1, 2); x < across - 1;) {
-        const long right = std::min(across - 2, x + between(dice, 0, 2));
+    for (long x = dice.between(1, 2); x < across - 1;) {
+        const long right = std::min(across - 2, x + dice.between(0, 2));
         lattice.open(x, top - dice.below(top + 1), right, top);
         lattice.open(x, bottom, right, bottom + dice.below(down - bottom));
-        x = right + 1 + between(dice, 1, 2);
+        x = right + 1 + dice.between(1, 2);
+    }
+}
+
+test::JoinedBlocks joinedBlocks(DrawnFamily family) {
+    switch (family) {
+        case DrawnFamily::BlockScatter: return test::JoinedBlocks::Scattered;
+        case DrawnFamily::BlockRing: return test::JoinedBlocks::Ring;
+        case DrawnFamily::BlockGrid: return test::JoinedBlocks::Grid;
+        default: return test::JoinedBlocks::Tree;
     }
 }
 
@@ -198,12 +129,11 @@ void comb(UnitLattice& lattice, Dice& dice) {
 
 const char* drawnFamilyName(DrawnFamily family) {
     switch (family) {
-        case DrawnFamily::BlockTree: return "block-tree";
         case DrawnFamily::FloorPlan: return "floor-plan";
         case DrawnFamily::Caves: return "caves";
         case DrawnFamily::Comb: return "comb";
+        default: return test::joinedBlocksName(joinedBlocks(family));
     }
-    return "";
 }
 
 test::CellPicture drawnFamilyPicture(DrawnFamily family, int width, int height, std::uint64_t seed, int wall,
@@ -211,10 +141,10 @@ test::CellPicture drawnFamilyPicture(DrawnFamily family, int width, int height, 
     UnitLattice lattice(width, height, wall, stride);
     Dice dice(seed);
     switch (family) {
-        case DrawnFamily::BlockTree: blockTree(lattice, dice); break;
         case DrawnFamily::FloorPlan: floorPlan(lattice, dice); break;
         case DrawnFamily::Caves: caves(lattice, dice); break;
         case DrawnFamily::Comb: comb(lattice, dice); break;
+        default: return test::joinedBlocksPicture(joinedBlocks(family), width, height, seed, wall, stride);
     }
     return lattice.draw();
 }

@@ -11,13 +11,22 @@ namespace tarnwick::bench {
 // they lie on a 3d-pipe maze's own lattice); the random ones follow `seed`
 // alone, the same on every machine, at any window and wall size.
 enum class DrawnFamily {
-    BlockTree,  // solid blocks 4 to 16 units a side, up to 5 by 5, joined by corridors one unit wide along a tree
+    // Solid blocks joined by corridors one unit wide (test::JoinedBlocks): along a tree, scattered and joined
+    // to earlier ones, in a ring, on a grid.
+    BlockTree,
+    BlockScatter,
+    BlockRing,
+    BlockGrid,
     FloorPlan,  // rooms 4 to 16 units a side filling the window, walls one unit thick, one door a wall along a tree
     Caves,      // the largest of the caverns a cellular automaton grows from random fill: ragged, of every width
     Comb,       // a spine across the middle, 1 to 3 units thick, with teeth up and down 1 to 3 units wide
 };
-inline constexpr DrawnFamily drawnFamilies[] = {DrawnFamily::BlockTree, DrawnFamily::FloorPlan, DrawnFamily::Caves,
+inline constexpr DrawnFamily drawnFamilies[] = {DrawnFamily::BlockTree, DrawnFamily::BlockScatter,
+                                                DrawnFamily::BlockRing, DrawnFamily::BlockGrid,
+                                                DrawnFamily::FloorPlan, DrawnFamily::Caves,
                                                 DrawnFamily::Comb};
+inline constexpr DrawnFamily blockFamilies[] = {DrawnFamily::BlockTree, DrawnFamily::BlockScatter,
+                                                DrawnFamily::BlockRing, DrawnFamily::BlockGrid};
 const char* drawnFamilyName(DrawnFamily family);
 
 test::CellPicture drawnFamilyPicture(DrawnFamily family, int width, int height, std::uint64_t seed, int wall,

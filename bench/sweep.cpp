@@ -192,4 +192,14 @@ double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
     return static_cast<double>(faults);
 }
 
+double joinedBlocksFaults(std::uint64_t passesPerCell) {
+    double faults = 0;
+    for (const DrawnFamily family : blockFamilies) {
+        SweepFilter only;
+        only.drawing = drawnFamilyName(family);
+        faults += sweepFaults(passesPerCell, only);
+    }
+    return faults;
+}
+
 }  // namespace tarnwick::bench

@@ -43,4 +43,8 @@ extern const char* const sweepUsage;
 // `only` just the runs it picks.
 double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only = {});
 
+// The sweep's families of blocks joined by corridors alone (block-tree,
+// block-scatter, block-ring, block-grid), each with its figures and faults.
+double joinedBlocksFaults(std::uint64_t passesPerCell);
+
 }  // namespace tarnwick::bench

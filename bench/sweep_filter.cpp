@@ -12,12 +12,13 @@ const char* const sweepUsage =
     "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
     "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
     "  handwriting, rings), a small drawing (small-maze, square-150, square-75; --place picks its place) or a\n"
-    "  drawn family (block-tree, floor-plan, caves, comb). --wall picks the wall size: the examples' from 5\n"
-    "  to 50, the drawn families' 5 or 8 (the other drawings are made at 5); a drawn family is made at any\n"
-    "  --seed given, the others only at their own seeds. Each run prints its passes to placing, cells carved,\n"
-    "  passes a carved cell, clean cells a walk reaches, largest clean piece, the cells the make's own\n"
-    "  completion check still waits on as it ends, and whether it stalled or gave up; each run with a fault\n"
-    "  is listed again at the end with the flags that make it alone.\n";
+    "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb). --wall\n"
+    "  picks the wall size: the examples' from 5 to 50, the drawn families' 5 or 8 (the other drawings are\n"
+    "  made at 5); a drawn family is made at any --seed given, the others only at their own seeds. Each run\n"
+    "  prints its passes to placing, cells carved, passes a carved cell, clean cells a walk reaches, largest\n"
+    "  clean piece, the cells the make's own completion check still waits on as it ends, and whether it\n"
+    "  stalled or gave up; each run with a fault (an unsound trail too) is listed again at the end with the\n"
+    "  flags that make it alone.\n";
 
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
     SweepFilter filter;

@@ -68,8 +68,11 @@ TEST(DrawnFamilies, OnePieceOnTheKindsLattice) {
                         }
                     }
                     EXPECT_EQ(test::reachedFrom(cells, *cells.begin(), {-1, -1}).size(), cells.size()) << what;
-                    // Caves may hold pillars of rock; the others are joined along a tree.
-                    if (family != DrawnFamily::Caves) {
+                    // Caves may hold pillars of rock, and scattered, ringed and gridded blocks
+                    // loops of corridor; the others are joined along a tree.
+                    const bool looped = family == DrawnFamily::Caves || family == DrawnFamily::BlockScatter ||
+                                        family == DrawnFamily::BlockRing || family == DrawnFamily::BlockGrid;
+                    if (!looped) {
                         EXPECT_EQ(enclosedCells(cells, across, down), 0) << what;
                     }
                 }

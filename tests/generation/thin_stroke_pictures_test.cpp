@@ -104,7 +104,7 @@ TEST(ThinStrokeMaking, A3dMakeCarvesTheRowsPastAnUnderpassAlongARow) {
 TEST(ThinStrokeMaking, A3dMakeCarvesTheCorridorBehindABlocksMouth) {
     for (const std::uint64_t seed : {5, 7}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        checkMaking(kinds[1], joinedBlocksPicture(JoinedBlocks::Tree, 1280, 1024, seed, wall, 1), seed);
+        checkMaking(kinds[1], joinedBlocksPicture(JoinedBlocks::Scattered, 1280, 1024, seed, wall, 1), seed);
     }
 }
 

@@ -44,15 +44,7 @@ TEST(CutOffStrokes3d, AreCarvedAndSolved) {
         TempWorkDir dir;
         const CellPicture thin = thinStrokePicture(h.drawing, h.width, h.height, h.pictureSeed, wall, 1);
         ASSERT_TRUE(savePictureFile(thin.picture, "thin.bmp"));
-        MazeRecipe recipe;
-        recipe.mazekind = 2;
-        recipe.wall = wall;
-        recipe.seed = h.mazeSeed;
-        recipe.picture = "thin";
-        recipe.width = h.width, recipe.height = h.height;
-        recipe.computerSolves = true;
-        recipe.passesPerCell = 150;
-        const SolvedMaze maze = makeAndSolve(recipe, 1'000'000);
+        const SolvedMaze maze = makeAndSolve(drawingRecipe(2, wall, h.mazeSeed, h.width, h.height, 150), 1'000'000);
         ASSERT_TRUE(maze.made);
         const CleanPieces pieces = cleanPieces(reachedUncarved(thin, maze.state, maze.madePicture), maze.state);
         EXPECT_LE(pieces.largest, 12) << "at drawing cell (" << pieces.largestAt.first << ","

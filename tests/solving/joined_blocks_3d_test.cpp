@@ -1,5 +1,5 @@
 // Blocks joined by corridors one cell wide, made in 3d and 3d-pipe and solved.
-// In the block tree of seed 15 the mouth of a corridor was left between two
+// In the scattered blocks of seed 15 the mouth of a corridor was left between two
 // passages of its block; the dead ends beside it were taken back one round
 // after another, each cell held clean, until a piece of 44 cells stayed clean
 // and the make cost almost 600 passes a carved cell. A dead end is taken back
@@ -24,11 +24,13 @@ struct BlocksCase {
     int width, height, wall;
     std::uint64_t seed;
 };
-constexpr BlocksCase blocksCases[] = {{JoinedBlocks::Tree, 2, 1280, 1024, 5, 15},
-                                      {JoinedBlocks::Tree, 2, 1280, 1024, 5, 18},
+constexpr BlocksCase blocksCases[] = {{JoinedBlocks::Scattered, 2, 1280, 1024, 5, 15},
+                                      {JoinedBlocks::Scattered, 2, 1280, 1024, 5, 18},
+                                      {JoinedBlocks::Tree, 2, 1280, 1024, 5, 2},
                                       {JoinedBlocks::Ring, 2, 800, 600, 10, 1},
                                       {JoinedBlocks::Grid, 2, 800, 600, 5, 2},
-                                      {JoinedBlocks::Tree, 1, 1280, 1024, 5, 15},
+                                      {JoinedBlocks::Scattered, 1, 1280, 1024, 5, 15},
+                                      {JoinedBlocks::Tree, 1, 1280, 1024, 5, 2},
                                       {JoinedBlocks::Ring, 1, 800, 600, 5, 1},
                                       {JoinedBlocks::Grid, 1, 800, 600, 10, 2}};
 
@@ -44,15 +46,8 @@ TEST(JoinedBlocks3d, AreCarvedAndSolved) {
         const CellPicture blocks =
             joinedBlocksPicture(c.drawing, c.width, c.height, c.seed, c.wall, c.mazekind == 1 ? 2 : 1);
         ASSERT_TRUE(savePictureFile(blocks.picture, "thin.bmp"));
-        MazeRecipe recipe;
-        recipe.mazekind = c.mazekind;
-        recipe.wall = c.wall;
-        recipe.seed = c.seed;
-        recipe.picture = "thin";
-        recipe.width = c.width, recipe.height = c.height;
-        recipe.computerSolves = true;
-        recipe.passesPerCell = 1000;
-        const SolvedMaze maze = makeAndSolve(recipe, 1'000'000);
+        const SolvedMaze maze =
+            makeAndSolve(drawingRecipe(c.mazekind, c.wall, c.seed, c.width, c.height, 1000), 1'000'000);
         ASSERT_TRUE(maze.made);
         const CleanPieces pieces = cleanPieces(reachedUncarved(blocks, maze.state, maze.madePicture), maze.state);
         EXPECT_LE(pieces.largest, mostcleanpiececells)

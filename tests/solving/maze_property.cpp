@@ -28,6 +28,19 @@ std::string describe(const MazeRecipe& r) {
            (std::string(r.picture) != "open" ? std::string(" ") + r.picture : "");
 }
 
+MazeRecipe drawingRecipe(long mazekind, long wall, std::uint64_t seed, int width, int height,
+                         std::uint64_t passesPerCell) {
+    MazeRecipe recipe;
+    recipe.mazekind = mazekind;
+    recipe.wall = wall;
+    recipe.seed = seed;
+    recipe.picture = "thin";
+    recipe.width = width, recipe.height = height;
+    recipe.computerSolves = true;
+    recipe.passesPerCell = passesPerCell;
+    return recipe;
+}
+
 namespace {
 bool toldNoRoom(const std::string& message) {
     return message == noRoomMessage || message == noRoomAtSmallestWallSizeMessage || message == blankDrawingMessage ||
@@ -44,6 +57,13 @@ SolvedMaze makeAndSolve(const MazeRecipe& recipe, std::uint64_t passBudget) {
     platform.setPassBudget(3 * (passBudget + recipe.passesPerCell * mostCells) + 1000);
     Form57 form(platform);
     SolvedMaze result;
+    if (recipe.whenMade) {
+        // Shown as the make returns: the next pass of the feeder comes once placing has painted its squares.
+        form.workers.making = [&form, &recipe, making = form.workers.making] {
+            making();
+            if (form.programmode == 2) recipe.whenMade(form);
+        };
+    }
     std::uint64_t bound = passBudget;
     const auto newMaze = [&] {
         form.random.seed(recipe.seed);
@@ -114,7 +134,6 @@ SolvedMaze makeAndSolve(const MazeRecipe& recipe, std::uint64_t passBudget) {
                     result.made = true;
                     result.carvingGivenUp = form.carvinggivenup;
                     result.madePicture = form.windowpicture();
-                    if (recipe.whenMade) recipe.whenMade(form);
                     stage = Stage::Placing, stageStart = pass;
                 } else if (pass - stageStart > bound) {
                     p.requestEnd();

@@ -36,10 +36,15 @@ struct MazeRecipe {
     // own 10, which fits its picture to the lattice anew.
     bool enterWall = false;
     std::uint64_t passesPerCell = 0;  // each stage's budget grows by this for every lattice cell
-    // Shown the program in the pass making ends, before placing begins.
+    // Shown the program the instant making ends, the walker's cursor still on its cell.
     std::function<void(Form57&)> whenMade = nullptr;
 };
 std::string describe(const MazeRecipe& recipe);
+
+// A maze of `mazekind` the computer makes on the drawing saved as "thin.bmp" in
+// a window of its size, and solves.
+MazeRecipe drawingRecipe(long mazekind, long wall, std::uint64_t seed, int width, int height,
+                         std::uint64_t passesPerCell);
 
 struct SolvedMaze {
     bool made = false, solved = false;

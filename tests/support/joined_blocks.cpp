@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "support/lattice_units.h"
+#include "support/spanning_tree.h"
 
 namespace tarnwick::test {
 
@@ -61,11 +62,52 @@ void gridOfBlocks(UnitLattice& lattice, Dice& dice) {
         }
 }
 
+// Up to 5 by 5 slots, each holding a block 4 to 16 units a side with at least
+// two units free around it. A corridor leaves its block at a random row or
+// column, turns once in the line between two slots, and enters the next block:
+// no corridor meets another or runs beside a block, so the blocks are joined
+// along a spanning tree of the slots alone.
+void treeOfBlocks(UnitLattice& lattice, Dice& dice) {
+    constexpr long most = 5, margin = 2, smallest = 4, largest = 16, slotLeast = smallest + 2 * margin;
+    if (lattice.across() < slotLeast || lattice.down() < slotLeast) return;
+    const long cols = std::min(most, lattice.across() / slotLeast), rows = std::min(most, lattice.down() / slotLeast);
+    const long slotWidth = lattice.across() / cols, slotHeight = lattice.down() / rows;
+    const auto side = [&](long slot) { return dice.between(smallest, std::min(largest, slot - 2 * margin)); };
+    std::vector<Block> blocks;
+    for (long j = 0; j < rows; ++j)
+        for (long i = 0; i < cols; ++i) {
+            const long w = side(slotWidth), h = side(slotHeight);
+            const long left = i * slotWidth + dice.between(margin, slotWidth - margin - w);
+            const long top = j * slotHeight + dice.between(margin, slotHeight - margin - h);
+            blocks.push_back({left, top, left + w - 1, top + h - 1});
+            lattice.open(left, top, left + w - 1, top + h - 1);
+        }
+    for (const GridJoin& join : spanningTree(cols, rows, dice)) {
+        const Block& a = blocks[static_cast<std::size_t>(join.j * cols + join.i)];
+        const Block& b = blocks[static_cast<std::size_t>(join.across ? join.j * cols + join.i + 1
+                                                                     : (join.j + 1) * cols + join.i)];
+        if (join.across) {
+            const long turn = (join.i + 1) * slotWidth - 1;
+            const long from = dice.between(a.j1, a.j2), to = dice.between(b.j1, b.j2);
+            lattice.open(a.i2, from, turn, from);
+            lattice.open(turn, from, turn, to);
+            lattice.open(turn, to, b.i1, to);
+        } else {
+            const long turn = (join.j + 1) * slotHeight - 1;
+            const long from = dice.between(a.i1, a.i2), to = dice.between(b.i1, b.i2);
+            lattice.open(from, a.j2, from, turn);
+            lattice.open(from, turn, to, turn);
+            lattice.open(to, turn, to, b.j1);
+        }
+    }
+}
+
 }  // namespace
 
 const char* joinedBlocksName(JoinedBlocks drawing) {
     switch (drawing) {
         case JoinedBlocks::Tree: return "block-tree";
+        case JoinedBlocks::Scattered: return "block-scatter";
         case JoinedBlocks::Ring: return "block-ring";
         case JoinedBlocks::Grid: return "block-grid";
     }
@@ -78,6 +120,10 @@ CellPicture joinedBlocksPicture(JoinedBlocks drawing, int width, int height, std
     Dice dice(seed);
     if (drawing == JoinedBlocks::Grid) {
         gridOfBlocks(lattice, dice);
+        return lattice.draw();
+    }
+    if (drawing == JoinedBlocks::Tree) {
+        treeOfBlocks(lattice, dice);
         return lattice.draw();
     }
     const std::vector<Block> blocks = scatteredBlocks(lattice, dice);

@@ -26,6 +26,7 @@ public:
     explicit Dice(std::uint64_t seed) : engine_(seed) {}
     long below(long n) { return static_cast<long>(engine_() % static_cast<std::uint64_t>(n)); }
     bool oneIn(long n) { return below(n) == 0; }
+    long between(long first, long last) { return first + below(last - first + 1); }  // both included
 
 private:
     std::mt19937_64 engine_;

@@ -9,7 +9,7 @@ namespace tarnwick {
 void Form57::declaremmb() {
     crossingkind = 0;
     if (mazekind != 2) return;
-    auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
+    auto passage = [this](long x, long y) { return mazepassageat(x, y); };
     const long w = wallsizex, h = wallsizey;
     const bool travelling = carvemode == -1;
     auto flag = [this](bool holds) {

@@ -185,6 +185,59 @@ TEST(ShapeOnPassageGround, IsAClosedMazeWhoseSolveReachesTheFinish) {
                 }
 }
 
+// The user's own order: the picture imported first, then a Create command or
+// "New maze ". Blocks of one wall size put the shape's edge on a grid line, so
+// the ground lies one pixel past it, where the first cell's crossing check
+// looks for passages beside it.
+TEST(ShapeOnPassageGround, ImportedOnTheLatticeThenCreatedIsMadeAndSolved) {
+    struct Flow {
+        const char* name;
+        std::string before, make;
+    };
+    const std::string computer = "menu \"Maze Settings\" \"Maze creation\" \"(2)-Computer creates maze\"\npasses 2\n";
+    const std::string import = "menu \"Options\" \"Import Bitmap\"\ntype shape\nkey Enter\npasses 3\n";
+    const std::string create3d = "menu \"Options\" \"Create 3d-mazes inside drawing\"\npasses 3\n";
+    const std::string newMaze = "menu \"Maze Options\" \"New maze \"\npasses 3\n";
+    auto newDrawing = [](const char* kind) {
+        return std::string("menu \"Options\" \"New Tarnwick Drawing\" \"") + kind + "\"\npasses 5\n";
+    };
+    const Flow flows[] = {
+        {"computer, import, create 3d", computer + import, create3d},
+        {"import, create 3d, computer", import + create3d, computer},
+        {"create 3d, then a new maze", computer + import + create3d + "until-mode 2 2000000\npasses 3\n", newMaze},
+        {"new regular drawing, new maze", newDrawing(kinds[0]) + computer + import, newMaze},
+        {"new 3d drawing, new maze", newDrawing(kinds[1]) + computer + import, newMaze},
+        {"new 3d-pipe drawing, new maze", newDrawing(kinds[2]) + computer + import, newMaze},
+    };
+    const Placed onLattice[] = {{"centre", &centre, 10},
+                                {"top-left corner", &topLeftCorner, 10},
+                                {"bottom-right corner", &bottomRightCorner, 10},
+                                {"circle", &circle, 10}};
+    for (const Flow& flow : flows)
+        for (const Placed& p : onLattice)
+            for (const std::uint64_t seed : {1, 2, 3}) {
+                SCOPED_TRACE(std::string(p.name) + ", " + flow.name + ", seed " + std::to_string(seed));
+                TempWorkDir dir;
+                ShapeRun run(p, white, seed);
+                const std::string script = "passes 3\nbutton \"Click to Begin\"\npasses 20\n" + flow.before +
+                                           flow.make + "until-mode 2 2000000\npasses 3\nsave made.bmp\n";
+                EXPECT_EQ(run.program.runScript(script + solve), "");
+                const std::optional<Picture> maze = made();
+                if (!maze) {
+                    ADD_FAILURE() << "no picture of the made maze";
+                    continue;
+                }
+                run.expectClosedOnUntouchedGround(*maze);
+                run.expectSquaresInShape();
+                long carved = 0;
+                for (int y = 0; y < maze->height; ++y)
+                    for (int x = 0; x < maze->width; ++x)
+                        if (p.at(x, y) == '#' && isPassageColour(run.program.form, static_cast<long>(maze->at(x, y))))
+                            ++carved;
+                EXPECT_GT(carved, 0) << "nothing carved";
+            }
+}
+
 // "Reset end-points" searches the squares from the corners of the window, on
 // the finished maze or, while it is made, on the maze's area: the ground is no
 // maze cell to put them on.

@@ -57,6 +57,11 @@ bool Form57::heldclean(long x, long y) const {
     return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < cutoffreopened.size() && cutoffreopened[c];
 }
 
+// The underpass found would surface in a cell held clean, or land on one.
+bool Form57::surfacesonheld() const {
+    return heldclean(lookx1, looky1) || heldclean(lookx1 + stepx, looky1 + stepy);
+}
+
 // A square, the walker or a cell the walker goes back to stands on it. (The
 // last carve's cell, kept for placing the finish, moves off a cell taken back.)
 bool Form57::keptcell(long x, long y) const {
@@ -175,9 +180,8 @@ bool Form57::reopencutoffpieces() {
             for (const auto& s : latticesides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (takesback(ai, aj, opening) && takebackopens(i, j, ai, aj, opening, *drawing))
-                    takeback(ai, aj, opening, *drawing);
-                else if (!takebackunderpass(ai, aj, *drawing)) continue;
+                if (!takesback(ai, aj, opening) || !takebackopens(i, j, ai, aj, opening, *drawing)) continue;
+                takeback(ai, aj, opening, *drawing);
                 reopened = handled[c] = true;
                 break;
             }

@@ -1,7 +1,9 @@
 // A 3d walker leaves one cell of every loop clean. Where that cell is the only
 // way into a ring or a stroke, the dead end beside it is taken back, so that
 // the loop is broken there instead and the rest can still be carved.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/geometry.h"
 #include "generation/clean_piece_limit.h"
@@ -29,15 +31,18 @@ protected:
     // (4, 0) between them left to break its loop: no step enters it, from either
     // side. The walker stands on `walker`.
     void carveOuterRing(const Drawing& d, LatticeCell walker) {
+        carve3dRuns(d, {{{0, 0}, {3, 0}}, {{0, 0}, {0, 8}}, {{0, 8}, {10, 8}}, {{10, 0}, {10, 8}}, {{5, 0}, {10, 0}}},
+                    walker);
+    }
+    // `d` painted, the passages from each run's first cell to its last carved
+    // in 3d, and the walker on `walker`.
+    void carve3dRuns(const Drawing& d, std::initializer_list<std::pair<LatticeCell, LatticeCell>> runs,
+                     LatticeCell walker) {
         paintDrawing(d);
         form.mazekind = 2;
         form.picturedrawing = 1;
         form.cursorcolor = form.palette[1] + 3;
-        carveRun({0, 0}, {3, 0});
-        carveRun({0, 0}, {0, 8});
-        carveRun({0, 8}, {10, 8});
-        carveRun({10, 0}, {10, 8});
-        carveRun({5, 0}, {10, 0});
+        for (const auto& [from, to] : runs) carveRun(from, to);
         setCurrentCell(form, box(walker));
         form.restartcarvingwatch();
         form.walkerreach.stale = true;
@@ -158,29 +163,20 @@ TEST_F(CutOffPieces, TheCellTakenBackStaysClean) {
 // and a dead end that faces it, which no step enters: it would only join the
 // piece, and the next round would take back the next cell. Both stay.
 TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
-    paintDrawing({".....RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  "S..........",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".....RRRRRR",
-                  "RRRRRRRRRRR",
-                  "RRRRRRRRRRF"});
-    form.mazekind = 2;
-    form.picturedrawing = 1;
-    form.cursorcolor = form.palette[1] + 3;
-    carveRun({0, 0}, {4, 0});
-    carveRun({4, 0}, {4, 3});
-    carveRun({0, 0}, {0, 8});
-    carveRun({0, 8}, {4, 8});
-    carveRun({4, 5}, {4, 8});
-    carveRun({0, 4}, {3, 4});
-    setCurrentCell(form, box({0, 8}));
-    form.restartcarvingwatch();
-    form.walkerreach.stale = true;
+    carve3dRuns({".....RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 "S..........",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".....RRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRF"},
+                {{{0, 0}, {4, 0}}, {{4, 0}, {4, 3}}, {{0, 0}, {0, 8}}, {{0, 8}, {4, 8}}, {{4, 5}, {4, 8}},
+                 {{0, 4}, {3, 4}}},
+                {0, 8});
     endSweep();
     EXPECT_TRUE(carved({3, 4}));
     EXPECT_TRUE(carved({4, 3}));
@@ -191,29 +187,20 @@ TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
 // start square (4, 5): no dead end to take back, and a loop's break is not
 // moved through a square, which stays as it is. The stroke stays clean.
 TEST_F(CutOffPieces, ALoopsBreakIsNotMovedThroughASquare) {
-    paintDrawing({".....RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RR..RRRRRR",
-                  ".RRR.......",
-                  ".RRRSRRRRRR",
-                  ".RRR.RRRRRR",
-                  ".RRR.RRRRRR",
-                  ".....RRRRRR",
-                  "RRRRRRRRRRR",
-                  "RRRRRRRRRRF"});
-    form.mazekind = 2;
-    form.picturedrawing = 1;
-    form.cursorcolor = form.palette[1] + 3;
-    carveRun({0, 0}, {4, 0});
-    carveRun({4, 0}, {4, 3});
-    carveRun({3, 3}, {4, 3});
-    carveRun({0, 0}, {0, 8});
-    carveRun({0, 8}, {4, 8});
-    carveRun({4, 5}, {4, 8});
-    setCurrentCell(form, box({0, 8}));
-    form.restartcarvingwatch();
-    form.walkerreach.stale = true;
+    carve3dRuns({".....RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RR..RRRRRR",
+                 ".RRR.......",
+                 ".RRRSRRRRRR",
+                 ".RRR.RRRRRR",
+                 ".RRR.RRRRRR",
+                 ".....RRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRF"},
+                {{{0, 0}, {4, 0}}, {{4, 0}, {4, 3}}, {{3, 3}, {4, 3}}, {{0, 0}, {0, 8}}, {{0, 8}, {4, 8}},
+                 {{4, 5}, {4, 8}}},
+                {0, 8});
     endSweep();
     EXPECT_EQ(form.programmode, 2);
     EXPECT_FALSE(carved({4, 4}));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/colours.h"
-#include "generation/clean_piece_limit.h"
+#include "generation/clean_region_limit.h"
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/geometry.h"
-#include "generation/clean_piece_limit.h"
+#include "generation/clean_region_limit.h"
 #include "generation/making_fixture.h"
 
 namespace tarnwick::test {

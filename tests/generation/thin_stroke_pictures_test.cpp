@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/colours.h"
-#include "generation/clean_piece_limit.h"
+#include "generation/clean_region_limit.h"
 #include "platform/picture_files.h"
 #include "support/clean_regions.h"
 #include "support/headless_program.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "generation/clean_piece_limit.h"
+#include "generation/clean_region_limit.h"
 #include "platform/picture_files.h"
 #include "solving/maze_property.h"
 #include "support/clean_regions.h"

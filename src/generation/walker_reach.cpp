@@ -185,8 +185,8 @@ std::uint8_t Form57::walkercellkind(long i, long j) const {
     const CellRect cell{x1, y1, x1 + w - 3, y1 + w - 3};
     // The drawing's ground in the box or its ring walls the cell off as a
     // border colour would, though it shows a passage colour.
-    const bool onground = drawingground.anyIn(*this, x1 - 1, y1 - 1, x1 + w - 2, y1 + w - 2);
-    const bool permeable = isOpenColour(*this, tl) && !onground &&
+    const bool permeable = isOpenColour(*this, tl) &&
+                           !drawingground.anyIn(*this, x1 - 1, y1 - 1, x1 + w - 2, y1 + w - 2) &&
                            (regionScanPasses(canvas, cell, 1, 1, mazeColour) ||
                             (longUnderpasses && regionScanPasses(canvas, cell, 2, 2, mazeColour)));
     return permeable ? 1 : 0;

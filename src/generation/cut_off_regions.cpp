@@ -186,6 +186,7 @@ bool Form57::reopencutoffpieces() {
                 break;
             }
             if (!handled[c] && moveloopbreak(i, j, *drawing)) reopened = handled[c] = true;
+            if (!handled[c] && openentry(i, j)) reopened = handled[c] = true;
             if (!handled[c]) continue;
             for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
         }

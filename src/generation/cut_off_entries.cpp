@@ -2,11 +2,14 @@
 // cell with passages on two or three sides (the one door of a room, the neck
 // of a comb's tooth) is never carved, and all behind it stays clean. Joined to
 // one of those passages and to the clean cell behind it, the cell closes no
-// loop; it is a mouth towards none of them (it is open at a flank), and none
-// of them is a mouth towards it where each is open at a flank of its own.
-// There the two cells are carved by hand and the walker carves on from them.
-#include <algorithm>
+// loop and, open at two sides, is a mouth towards none of them; a passage
+// beside it that would face it as a mouth (a dead end, closed at both its
+// flanks) is taken back. There the two cells are carved by hand and the
+// walker carves on from them.
+#include <utility>
 #include <vector>
+
+#include "core/canvas_patch.h"
 
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
@@ -31,56 +34,94 @@ long Form57::latticeneighbour(long c, int s) const {
     return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
 }
 
-// The clean cell e could become a passage open at its side `open` (and at
-// `also`, where that is a side): no passage beside it but the one it joins
-// faces it as a mouth, and it faces none as a mouth itself.
-bool Form57::opensasentry(long e, int open, int also) const {
+// The clean cell e could become a dead end open at its side `open`: no passage
+// beside it faces it as a mouth. (One ahead of it would make it a mouth
+// itself, but then no step from it enters a clean cell, which the entry asks.)
+bool Form57::opensasdeadend(long e, int open) const {
     const WalkerReach& r = walkerreach;
     const long i = e % r.cols, j = e / r.cols;
     for (int s = 0; s < 4; ++s) {
         const long n = latticeneighbour(e, s);
-        if (s == open || s == also || n < 0 || walkercellkind(n % r.cols, n / r.cols) != 2) continue;
-        // Open at one side only, the cell faces the passage beyond it as a mouth.
-        if (also < 0 && s == oppositeside(open)) return false;
+        if (s == open || n < 0 || walkercellkind(n % r.cols, n / r.cols) != 2) continue;
         if (facesasmouthto(i, j, s)) return false;
     }
     return true;
 }
 
+// The dead end q beside a clean cell faces it as a mouth: taken back (on the
+// picture), it stays clean from then on, where the cell it hung from is left
+// no dead end facing a passage itself. Its opening is set; true when it was.
+bool Form57::takebackfacing(long q, int& opening, const Picture& drawing) {
+    const WalkerReach& r = walkerreach;
+    if (!takesback(q % r.cols, q / r.cols, opening)) return false;
+    const auto [x1, y1] = latticecorner(q);
+    restoredrawing(x1 - 1, y1 - 1, x1 + r.step - 2, y1 + r.step - 2, drawing);
+    restorelink(q % r.cols, q / r.cols, opening, drawing);
+    const long parent = latticeneighbour(q, opening), pi = parent % r.cols, pj = parent / r.cols;
+    if (openingcount(pi, pj) != 1) return openingcount(pi, pj) > 1;
+    for (int s = 0; s < 4; ++s)
+        if (opensto(pi, pj, s)) {
+            const long front = latticeneighbour(parent, oppositeside(s));
+            return front < 0 || walkercellkind(front % r.cols, front / r.cols) != 2;
+        }
+    return false;
+}
+
 // The clean cell c of a cut-off piece joined to the passage at its side s, and
-// the clean cell beyond it at side t joined to it: the walker can step on from
-// there into the piece. Painted in the passage's colour, or left as it was.
-bool Form57::entryopens(long c, int s, int t) {
+// the clean cell beyond it at side t joined to it, the dead ends that would
+// face c as mouths taken back: the walker can step on from there into the
+// piece. Painted in the passage's colour, or all left as it was.
+bool Form57::entryopens(long c, int s, int t, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long p = latticeneighbour(c, s), n = latticeneighbour(c, t);
     if (n < 0 || walkercellkind(n % r.cols, n / r.cols) != 1 || cutoffreopened[static_cast<std::size_t>(n)]) return false;
     const auto [nx, ny] = latticecorner(n);
-    if (keptcell(nx, ny) || !opensasentry(c, s, t) || !opensasentry(n, oppositeside(t), -1)) return false;
+    if (keptcell(nx, ny)) return false;
     const auto [x, y] = latticecorner(c);
-    const long xa = std::min(x, nx) - r.step, ya = std::min(y, ny) - r.step;
-    const long xb = std::max(x, nx) + 2 * r.step - 1, yb = std::max(y, ny) + 2 * r.step - 1;
-    std::vector<long> kept;
-    for (long py = ya; py <= yb; ++py)
-        for (long px = xa; px <= xb; ++px) kept.push_back(canvas.point(px, py));
-    const auto [px1, py1] = latticecorner(p);
-    const long colour = canvas.point(px1, py1);
-    joinpassage(c, p, colour);
-    joinpassage(n, c, colour);
-    for (int u = 0; u < 4; ++u) {
-        const long m = latticeneighbour(n, u);
-        if (m < 0 || m == c || walkercellkind(m % r.cols, m / r.cols) != 1) continue;
-        const auto [mx, my] = latticecorner(m);
-        if (entersfrom(mx, my, -latticesides[u][0], -latticesides[u][1])) return true;
+    // The cells taken back, their parents' links and n's neighbours all lie
+    // within three cells of c.
+    CanvasPatch before(canvas, x - 3 * r.step, y - 3 * r.step, x + 4 * r.step - 1, y + 4 * r.step - 1);
+    std::vector<std::pair<long, int>> takenback;
+    bool opens = true;
+    for (int u = 0; u < 4 && opens; ++u) {
+        const long q = latticeneighbour(c, u);
+        if (u == s || q < 0 || walkercellkind(q % r.cols, q / r.cols) != 2 || !facesasmouthto(c % r.cols, c / r.cols, u))
+            continue;
+        int opening = 0;
+        opens = takebackfacing(q, opening, drawing);
+        takenback.emplace_back(q, opening);
     }
-    auto k = kept.begin();
-    for (long py = ya; py <= yb; ++py)
-        for (long px = xa; px <= xb; ++px) canvas.pset(px, py, *k++);
-    return false;
+    // Open at two sides, c is a mouth towards none.
+    opens = opens && opensasdeadend(n, oppositeside(t));
+    if (opens) {
+        const auto [px1, py1] = latticecorner(p);
+        const long colour = canvas.point(px1, py1);
+        joinpassage(c, p, colour);
+        joinpassage(n, c, colour);
+        opens = false;
+        for (int u = 0; u < 4 && !opens; ++u) {
+            const long m = latticeneighbour(n, u);
+            if (m < 0 || m == c || walkercellkind(m % r.cols, m / r.cols) != 1) continue;
+            const auto [mx, my] = latticecorner(m);
+            opens = entersfrom(mx, my, -latticesides[u][0], -latticesides[u][1]);
+        }
+    }
+    if (!opens) {
+        before.putBack();
+        return false;
+    }
+    for (const auto& [q, opening] : takenback) {
+        const auto [qx, qy] = latticecorner(q);
+        const auto [tox, toy] = latticecorner(latticeneighbour(q, opening));
+        movefallback(qx, qy, tox, toy);
+        cutoffreopened[static_cast<std::size_t>(q)] = true;
+    }
+    return true;
 }
 
 // Opens the clean cell (i, j) to a passage beside it and on into the piece
 // behind it, where the walker can then carve on. True when it did.
-bool Form57::openentry(long i, long j) {
+bool Form57::openentry(long i, long j, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long c = j * r.cols + i;
     const auto [x, y] = latticecorner(c);
@@ -89,7 +130,7 @@ bool Form57::openentry(long i, long j) {
         const long p = latticeneighbour(c, s);
         if (p < 0 || walkercellkind(p % r.cols, p / r.cols) != 2 || !joinable(p, s)) continue;
         for (int t = 0; t < 4; ++t)
-            if (t != s && entryopens(c, s, t)) {
+            if (t != s && entryopens(c, s, t, drawing)) {
                 walkerreach.stale = true;
                 return true;
             }

@@ -186,9 +186,15 @@ bool Form57::reopencutoffpieces() {
                 break;
             }
             if (!handled[c] && moveloopbreak(i, j, *drawing)) reopened = handled[c] = true;
-            if (!handled[c] && openentry(i, j)) reopened = handled[c] = true;
+            if (!handled[c] && openentry(i, j, *drawing)) reopened = handled[c] = true;
             if (!handled[c]) continue;
-            for (const long n : cleanpiece(i, j, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
+            // The piece as the mend left it: joined to (i, j), or, where a cell
+            // beside it was carved on into the piece, to that cell.
+            for (int s = -1; s < 4; ++s) {
+                const long ni = i + (s < 0 ? 0 : latticesides[s][0]), nj = j + (s < 0 ? 0 : latticesides[s][1]);
+                if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows) continue;
+                for (const long n : cleanpiece(ni, nj, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
+            }
         }
     if (reopened) walkercanreach(cellx1, celly1);
     return reopened;

@@ -159,10 +159,12 @@ TEST_F(CutOffPieces, TheCellTakenBackStaysClean) {
 
 // Beside the entrance (4, 4) of the stroke to its right run two dead ends,
 // (3, 4) from the left and (4, 3) from above, and a passage comes up to it
-// from below. Taken back, either would leave the entrance between a passage
-// and a dead end that faces it, which no step enters: it would only join the
-// piece, and the next round would take back the next cell. Both stay.
-TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
+// from below. Taken back alone, none would open the entrance: it would lie
+// between a passage and a dead end that faces it, which no step enters, and
+// the next round would take back the next cell, eating into the maze. Instead
+// the entrance is joined to (3, 4) and on into the stroke, and the two dead
+// ends that would face it as underpasses' mouths are taken back.
+TEST_F(CutOffPieces, AnEntranceFacedByDeadEndsIsJoinedThroughOne) {
     carve3dRuns({".....RRRRRR",
                  ".RRR.RRRRRR",
                  ".RRR.RRRRRR",
@@ -178,9 +180,94 @@ TEST_F(CutOffPieces, ADeadEndWhoseTakingBackOpensNothingStays) {
                  {{0, 4}, {3, 4}}},
                 {0, 8});
     endSweep();
-    EXPECT_TRUE(carved({3, 4}));
-    EXPECT_TRUE(carved({4, 3}));
-    EXPECT_FALSE(carved({4, 4})) << "joined through, it would read as a passage an underpass from (3, 4) crosses";
+    EXPECT_EQ(form.programmode, 1) << "the walker carves on into the stroke";
+    for (const LatticeCell kept : {LatticeCell{2, 4}, LatticeCell{3, 4}, LatticeCell{4, 2}, LatticeCell{4, 6}})
+        EXPECT_TRUE(carved(kept)) << kept.col << "," << kept.row;
+    EXPECT_TRUE(carved({4, 4}));
+    EXPECT_TRUE(carved({5, 4}));
+    EXPECT_TRUE(stillToCarve({6, 4}));
+    for (const LatticeCell facing : {LatticeCell{4, 3}, LatticeCell{4, 5}}) {
+        EXPECT_FALSE(carved(facing)) << facing.col << "," << facing.row;
+        EXPECT_FALSE(stillToCarve(facing)) << "carved again, it would face the entrance as a mouth";
+    }
+}
+
+// The door (5, 2) of the room below hangs from (5, 1), between two passages
+// that turn up to the top row at its sides, and under the finish, from which
+// no step is made: no dead end to take back, and the loop a join across would
+// close runs through the finish and two forks, with no cell to break it at. (5, 1) is joined to one side only and on
+// through the door, which leaves neither side facing it as an underpass's
+// mouth, and the walker carves the room.
+TEST_F(CutOffPieces, ARoomsDoorBetweenTwoPassagesIsJoinedToOne) {
+    carve3dRuns({"S....F.....",
+                 "RR.......RR",
+                 "RRRRR.RRRRR",
+                 "RR.......RR",
+                 "RR.......RR",
+                 "RR.......RR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR"},
+                {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}},
+                {0, 0});
+    const LatticeCell between{5, 1}, door{5, 2};
+    ASSERT_FALSE(stillToCarve(between));
+    endSweep();
+    ASSERT_EQ(form.programmode, 1) << "making goes on into the room";
+    EXPECT_TRUE(carved(between));
+    EXPECT_TRUE(carved(door));
+    EXPECT_TRUE(opening(between, door));
+    EXPECT_EQ(opening(between, {4, 1}) + opening(between, {6, 1}) + opening(between, {5, 0}), 1)
+        << "joined to both sides it would close a loop";
+    EXPECT_TRUE(stillToCarve({5, 3}));
+    form.gridstepx = form.gridstepy = wall;
+    form.difficultylevel = 4;
+    form.pathsize = 1;
+    form.scanreset();
+    ASSERT_TRUE(makeMaze());
+    long clean = 0;
+    for (long row = 3; row <= 5; ++row)
+        for (long col = 2; col <= 8; ++col) clean += carved({col, row}) ? 0 : 1;
+    EXPECT_LE(clean, mostcleanpiececells) << "the room is made";
+}
+
+// The same door, with a passage across the room below it or a dead end that
+// comes up to the door from the side: carved as a dead end into the room, the
+// door would face the one, or be faced by the other, as an underpass's mouth,
+// and a solve would cross under into the room or out of it.
+TEST_F(CutOffPieces, TheCellBehindAnEntranceFacesNoPassage) {
+    const struct {
+        const char* name;
+        const char* rows[4];  // rows 2 to 5
+        std::pair<LatticeCell, LatticeCell> run, link;
+        LatticeCell faced;
+    } cases[] = {
+        {"a passage across the room",
+         {"RRRRR.RRRRR", "RR.......RR", "RR.......RR", "RR.......RR"},
+         {{3, 3}, {7, 3}},
+         {{3, 3}, {3, 3}},
+         {5, 3}},
+        {"a dead end beside the door",
+         {"RRRRR....RR", "RRRRR.RRRRR", "RR.......RR", "RR.......RR"},
+         {{6, 2}, {8, 2}},
+         {{8, 1}, {8, 2}},
+         {6, 2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d{"S....F.....", "RR.......RR"};
+        for (const char* row : c.rows) d.emplace_back(row);
+        while (d.size() < 11) d.emplace_back("RRRRRRRRRRR");
+        carve3dRuns(d,
+                    {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}, c.run,
+                     c.link},
+                    {0, 0});
+        endSweep();
+        const LatticeCell door{5, 2};
+        EXPECT_FALSE(carved(door) && carved(c.faced) && !opening(door, c.faced));
+    }
 }
 
 // The entrance (4, 4) lies between (4, 3), open up and to the left, and the

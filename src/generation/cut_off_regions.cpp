@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/canvas_patch.h"
 #include "core/colours.h"
 #include "generation/clean_region_limit.h"
 #include "generation/lattice_sides.h"
@@ -137,18 +138,13 @@ bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const 
     const WalkerReach& r = walkerreach;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
     const long xa = r.originx + (ai - 1) * r.step, ya = r.originy + (aj - 1) * r.step;
-    const long xb = xa + 3 * r.step - 1, yb = ya + 3 * r.step - 1;
-    std::vector<long> kept;
-    for (long py = ya; py <= yb; ++py)
-        for (long px = xa; px <= xb; ++px) kept.push_back(canvas.point(px, py));
+    CanvasPatch before(canvas, xa, ya, xa + 3 * r.step - 1, ya + 3 * r.step - 1);
     const long far = r.step - 2, x1 = r.originx + ai * r.step, y1 = r.originy + aj * r.step;
     restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
     restorelink(ai, aj, opening, drawing);
     bool opens = false;
     for (const auto& s : latticesides) opens = opens || entersfrom(x, y, s[0], s[1]);
-    auto k = kept.begin();
-    for (long py = ya; py <= yb; ++py)
-        for (long px = xa; px <= xb; ++px) canvas.pset(px, py, *k++);
+    before.putBack();
     return opens;
 }
 

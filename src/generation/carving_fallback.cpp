@@ -110,6 +110,9 @@ void Form57::walkstretchcheck() {
     if (passeswithoutcarving == stretchlookpasses) {
         walkerguide.on = false;
         nocarvablecellnear = !walkerguidepath();
+        // Nothing left to carve that a walk gets to: a piece cut off now
+        // is opened now, not once the scan has swept the whole window.
+        if (nocarvablecellnear && reopencutoffpieces()) nocarvablecellnear = !walkerguidepath();
         const std::uint64_t steps = nocarvablecellnear ? static_cast<std::uint64_t>(walkerguide.searched)
                                                        : walkerguide.path.size() - 1;
         stretchallowance = stretchlookpasses + stretchpassesperstep * steps;

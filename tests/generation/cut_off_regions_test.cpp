@@ -192,6 +192,11 @@ TEST_F(CutOffPieces, AnEntranceFacedByDeadEndsIsJoinedThroughOne) {
     }
 }
 
+// A room whose door (5, 2) hangs from (5, 1), under the finish.
+const Drawing roomBehindADoor{"S....F.....", "RR.......RR", "RRRRR.RRRRR", "RR.......RR",
+                              "RR.......RR", "RR.......RR", "RRRRRRRRRRR", "RRRRRRRRRRR",
+                              "RRRRRRRRRRR", "RRRRRRRRRRR", "RRRRRRRRRRR"};
+
 // The door (5, 2) of the room below hangs from (5, 1), between two passages
 // that turn up to the top row at its sides, and under the finish, from which
 // no step is made: no dead end to take back, and the loop a join across would
@@ -199,19 +204,8 @@ TEST_F(CutOffPieces, AnEntranceFacedByDeadEndsIsJoinedThroughOne) {
 // through the door, which leaves neither side facing it as an underpass's
 // mouth, and the walker carves the room.
 TEST_F(CutOffPieces, ARoomsDoorBetweenTwoPassagesIsJoinedToOne) {
-    carve3dRuns({"S....F.....",
-                 "RR.......RR",
-                 "RRRRR.RRRRR",
-                 "RR.......RR",
-                 "RR.......RR",
-                 "RR.......RR",
-                 "RRRRRRRRRRR",
-                 "RRRRRRRRRRR",
-                 "RRRRRRRRRRR",
-                 "RRRRRRRRRRR",
-                 "RRRRRRRRRRR"},
-                {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}},
-                {0, 0});
+    carve3dRuns(roomBehindADoor,
+                {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}}, {0, 0});
     const LatticeCell between{5, 1}, door{5, 2};
     ASSERT_FALSE(stillToCarve(between));
     endSweep();
@@ -231,6 +225,19 @@ TEST_F(CutOffPieces, ARoomsDoorBetweenTwoPassagesIsJoinedToOne) {
     for (long row = 3; row <= 5; ++row)
         for (long col = 2; col <= 8; ++col) clean += carved({col, row}) ? 0 : 1;
     EXPECT_LE(clean, mostcleanpiececells) << "the room is made";
+}
+
+// With nothing left that a walk gets to, the walker need not wait for the
+// scan to sweep the whole window: the door is opened as soon as the guide
+// finds no cell to carve.
+TEST_F(CutOffPieces, ACutOffRoomIsOpenedOnceNothingIsLeftNearTheWalker) {
+    carve3dRuns(roomBehindADoor,
+                {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}}, {0, 0});
+    form.gridstepx = form.gridstepy = wall;
+    form.scanreset();
+    for (int pass = 0; pass < 64; ++pass) form.walkcarvingcheck();
+    EXPECT_TRUE(carved({5, 1}));
+    EXPECT_TRUE(stillToCarve({5, 3}));
 }
 
 // The same door, with a passage across the room below it or a dead end that
@@ -267,6 +274,22 @@ TEST_F(CutOffPieces, TheCellBehindAnEntranceFacesNoPassage) {
         endSweep();
         const LatticeCell door{5, 2};
         EXPECT_FALSE(carved(door) && carved(c.faced) && !opening(door, c.faced));
+    }
+}
+
+// A tunnel dug right from (2, 4): the cell it left is a passage like any
+// other, open to a join at any side; the cell after it, which the solve reads
+// as the tunnel's mouth, is not (nor is the landing).
+TEST_F(CutOffPieces, TheCellATunnelLeftIsJoinedLikeAnyPassage) {
+    carve3dRuns(rings, {{{0, 4}, {3, 4}}, {{4, 2}, {4, 6}}, {{5, 4}, {8, 4}}}, {0, 4});
+    form.walkercanreach(form.cellx1, form.celly1);
+    const Form57::WalkerReach& r = form.walkerreach;
+    auto at = [&](LatticeCell c) { return (box(c).y1 - r.originy) / r.step * r.cols + (box(c).x1 - r.originx) / r.step; };
+    form.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
+    for (int side = 0; side < 4; ++side) {
+        EXPECT_TRUE(form.joinable(at({2, 4}), side)) << "side " << side;
+        EXPECT_FALSE(form.joinable(at({3, 4}), side)) << "side " << side;
+        EXPECT_FALSE(form.joinable(at({5, 4}), side)) << "side " << side;
     }
 }
 

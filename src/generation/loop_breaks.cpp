@@ -111,22 +111,22 @@ bool Form57::underpassbox(long c) const {
 
 // The passage cell c may be joined to the clean cell at its `side`'s opposite:
 // a square, a mouth, a landing and a box are left as they are, but a passage
-// a tunnel crosses is joined along its own way, across the tunnel's.
+// a tunnel crosses is joined along its own way, across the tunnel's. The cell
+// a dig left is no mouth (the solve reads the tunnel from the cell after it,
+// which the dig joined to it) and is joined like any passage.
 bool Form57::joinable(long c, int side) const {
     const WalkerReach& r = walkerreach;
     const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
     if (keptcell(x, y)) return false;
     if (!underpasscell(x, y)) return true;
-    bool crossed = false;
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
-        if (k < 0) continue;
+        if (k <= 0) continue;
         const bool acrossJoin = (u.sx != 0) != (latticesides[side][0] != 0);
-        if (k == 0 || k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
+        if (k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
             return false;
-        crossed = true;
     }
-    return crossed;
+    return true;
 }
 
 // The clean cell e of the reach's lattice is painted a passage in `colour`, open

@@ -87,13 +87,12 @@ long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
 }
 
 // The box corner (x, y) is of a cell an underpass dug in this maze runs
-// through, from the cell it left up to the landing's last but one. An
-// underpass taken back has no cells.
+// through, from the cell it left up to the landing's last: taken back, that
+// last cell would close the landing at its far end, and the solve would read
+// the landing as one more closed box with no way out.
 bool Form57::underpasscell(long x, long y) const {
-    for (const DugUnderpass& u : dugunderpasses) {
-        const long k = cellofunderpass(u, x, y);
-        if (k >= 0 && k < u.cells) return true;
-    }
+    for (const DugUnderpass& u : dugunderpasses)
+        if (cellofunderpass(u, x, y) >= 0) return true;
     return false;
 }
 
@@ -113,7 +112,8 @@ bool Form57::underpassbox(long c) const {
 // a square, a mouth, a landing and a box are left as they are, but a passage
 // a tunnel crosses is joined along its own way, across the tunnel's. The cell
 // a dig left is no mouth (the solve reads the tunnel from the cell after it,
-// which the dig joined to it) and is joined like any passage.
+// which the dig joined to it), nor is the landing's last cell (beyond the
+// landing, joined to it): both are joined like any passage.
 bool Form57::joinable(long c, int side) const {
     const WalkerReach& r = walkerreach;
     const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
@@ -121,7 +121,7 @@ bool Form57::joinable(long c, int side) const {
     if (!underpasscell(x, y)) return true;
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
-        if (k <= 0) continue;
+        if (k <= 0 || k == u.cells) continue;
         const bool acrossJoin = (u.sx != 0) != (latticesides[side][0] != 0);
         if (k + 1 >= u.cells || !acrossJoin || std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end())
             return false;

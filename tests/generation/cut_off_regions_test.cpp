@@ -293,6 +293,22 @@ TEST_F(CutOffPieces, TheCellATunnelLeftIsJoinedLikeAnyPassage) {
     }
 }
 
+// The same tunnel, its landing (5, 4) joined to a dead end (6, 4) beside a
+// clean stroke: taken back, the dead end would close the landing at its far
+// end, and a solve through the tunnel would end in a closed box.
+TEST_F(CutOffPieces, TheCellBeyondALandingIsNotTakenBack) {
+    carve3dRuns(rings, {{{0, 4}, {3, 4}}, {{4, 2}, {4, 6}}, {{5, 4}, {6, 4}}}, {0, 4});
+    form.walkercanreach(form.cellx1, form.celly1);
+    const Form57::WalkerReach& r = form.walkerreach;
+    const LatticeCell beyond{6, 4};
+    const long i = (box(beyond).x1 - r.originx) / r.step, j = (box(beyond).y1 - r.originy) / r.step;
+    form.cutoffreopened.assign(static_cast<std::size_t>(r.cols * r.rows), false);
+    int opening = 0;
+    ASSERT_TRUE(form.takesback(i, j, opening)) << "a dead end like any other, without the tunnel";
+    form.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
+    EXPECT_FALSE(form.takesback(i, j, opening));
+}
+
 // The entrance (4, 4) lies between (4, 3), open up and to the left, and the
 // start square (4, 5): no dead end to take back, and a loop's break is not
 // moved through a square, which stays as it is. The stroke stays clean.

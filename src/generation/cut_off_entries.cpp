@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/canvas_patch.h"
-
 #include "generation/lattice_sides.h"
 #include "shell/form57.h"
 
@@ -50,21 +49,14 @@ bool Form57::opensasdeadend(long e, int open) const {
 
 // The dead end q beside a clean cell faces it as a mouth: taken back (on the
 // picture), it stays clean from then on, where the cell it hung from is left
-// no dead end facing a passage itself. Its opening is set; true when it was.
+// sound. Its opening is set; true when it was.
 bool Form57::takebackfacing(long q, int& opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     if (!takesback(q % r.cols, q / r.cols, opening)) return false;
     const auto [x1, y1] = latticecorner(q);
     restoredrawing(x1 - 1, y1 - 1, x1 + r.step - 2, y1 + r.step - 2, drawing);
     restorelink(q % r.cols, q / r.cols, opening, drawing);
-    const long parent = latticeneighbour(q, opening), pi = parent % r.cols, pj = parent / r.cols;
-    if (openingcount(pi, pj) != 1) return openingcount(pi, pj) > 1;
-    for (int s = 0; s < 4; ++s)
-        if (opensto(pi, pj, s)) {
-            const long front = latticeneighbour(parent, oppositeside(s));
-            return front < 0 || walkercellkind(front % r.cols, front / r.cols) != 2;
-        }
-    return false;
+    return leftsound(latticeneighbour(q, opening));
 }
 
 // The clean cell c of a cut-off piece joined to the passage at its side s, and

@@ -130,10 +130,11 @@ void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
 }
 
 // Taking back the dead end (ai, aj) opens the clean cell (i, j) beside it to a
-// step from another side. Elsewhere (a passage runs alongside the cell, or
-// faces it across) it would open nothing: the cell taken back would only join
-// the piece, and the next round would take back the next dead end, eating
-// into the maze without end. Tried on the picture and put back.
+// step from another side, and leaves the cell it hung from sound. Elsewhere (a
+// passage runs alongside the cell, or faces it across) it would open nothing:
+// the cell taken back would only join the piece, and the next round would take
+// back the next dead end, eating into the maze without end. Tried on the
+// picture and put back.
 bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const Picture& drawing) {
     const WalkerReach& r = walkerreach;
     const long x = r.originx + i * r.step, y = r.originy + j * r.step;
@@ -144,8 +145,25 @@ bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const 
     restorelink(ai, aj, opening, drawing);
     bool opens = false;
     for (const auto& s : latticesides) opens = opens || entersfrom(x, y, s[0], s[1]);
+    opens = opens && leftsound((aj + latticesides[opening][1]) * r.cols + ai + latticesides[opening][0]);
     before.putBack();
     return opens;
+}
+
+// The passage cell c, which has just lost a dead end, keeps an opening, and is
+// no dead end facing a passage across its closed end: the solve would read
+// that as an underpass's mouth and cross under to wherever its scan stopped.
+bool Form57::leftsound(long c) const {
+    const WalkerReach& r = walkerreach;
+    const long i = c % r.cols, j = c / r.cols;
+    const int openings = openingcount(i, j);
+    if (openings != 1) return openings > 1;
+    for (int s = 0; s < 4; ++s)
+        if (opensto(i, j, s)) {
+            const long fi = i - latticesides[s][0], fj = j - latticesides[s][1];
+            return fi < 0 || fj < 0 || fi >= r.cols || fj >= r.rows || walkercellkind(fi, fj) != 2;
+        }
+    return false;
 }
 
 // Takes back dead ends beside clean pieces the walker can reach and no step

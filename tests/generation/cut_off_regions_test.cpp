@@ -192,6 +192,33 @@ TEST_F(CutOffPieces, AnEntranceFacedByDeadEndsIsJoinedThroughOne) {
     }
 }
 
+// Both (3, 4) from the left and (4, 3) from above are dead ends facing the
+// entrance (4, 4) of the stroke to its right; taking back either opens it.
+// (3, 4) hangs from (2, 4), which would then be a dead end open up only,
+// facing the passage (2, 5) across its closed end: an underpass's mouth that
+// no dig made. (4, 3) goes instead.
+TEST_F(CutOffPieces, ADeadEndIsNotTakenBackWhereItsParentWouldFaceAPassage) {
+    carve3dRuns({"S....RRRRRR",
+                 ".R.R.RRRRRR",
+                 ".R.R.RRRRRR",
+                 ".R.R.RRRRRR",
+                 ".R........R",
+                 "...RRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRR",
+                 "RRRRRRRRRRF"},
+                {{{0, 0}, {4, 0}}, {{0, 0}, {0, 5}}, {{0, 5}, {2, 5}}, {{2, 0}, {2, 4}}, {{2, 4}, {3, 4}},
+                 {{4, 0}, {4, 3}}},
+                {0, 5});
+    endSweep();
+    EXPECT_EQ(form.programmode, 1);
+    EXPECT_TRUE(carved({3, 4}));
+    EXPECT_FALSE(carved({4, 3}));
+    EXPECT_TRUE(stillToCarve({4, 4}));
+}
+
 // A room whose door (5, 2) hangs from (5, 1), under the finish.
 const Drawing roomBehindADoor{"S....F.....", "RR.......RR", "RRRRR.RRRRR", "RR.......RR",
                               "RR.......RR", "RR.......RR", "RRRRRRRRRRR", "RRRRRRRRRRR",

@@ -62,7 +62,7 @@ const Case cases[] = {
     // The passes are the bound a lattice cell of each stage.
     {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
      "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
-     "makes ended with cells to carve, unsound trails)"},
+     "makes ended with cells to carve, unsound trails, misread tunnels)"},
     // The passes are the bound a lattice cell of each stage.
     {"joined-blocks", 16'384, bench::joinedBlocksFaults, true,
      "faults (the sweep's, on its families of blocks joined by corridors)"},

@@ -5,6 +5,7 @@
 #include "bench_mazes.h"
 #include "cells_to_carve.h"
 #include "platform/picture_files.h"
+#include "tunnel_reading.h"
 
 namespace tarnwick::bench {
 
@@ -14,7 +15,10 @@ namespace {
 // clean of `drawing` (unset: of the drawing it shows).
 CostedMaze costed(test::MazeRecipe& recipe, const test::CellPicture* drawing) {
     CostedMaze maze;
-    recipe.whenMade = [&maze](Form57& form) { maze.stillToCarve = cellsStillToCarve(form); };
+    recipe.whenMade = [&maze](Form57& form) {
+        maze.stillToCarve = cellsStillToCarve(form);
+        maze.tunnelFault = misreadTunnels(form);
+    };
     maze.out = test::makeAndSolve(recipe, passesAside);
     if (!maze.out.made) return maze;
     if (maze.out.solved) maze.trailFault = test::readTrail(maze.out).fault;

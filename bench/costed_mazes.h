@@ -31,6 +31,7 @@ struct CostedMaze {
     long reachedClean = 0;  // drawing cells a walk reaches that making left clean
     test::CleanPieces clean;  // the same in pieces
     long stillToCarve = 0;    // cells the make's own completion check still waited on as it ended
+    std::string tunnelFault;  // what the solve would misread in the maze as made, if anything (misreadTunnels)
     std::string trailFault;   // what is wrong with the solved maze's trail read back (test::readTrail), if anything
     // Passes to placing for each cell carved, or 0 when the maze carved too few to tell.
     double passesPerCarvedCell() const {

@@ -17,8 +17,8 @@ const char* const sweepUsage =
     "  made at 5); a drawn family is made at any --seed given, the others only at their own seeds. Each run\n"
     "  prints its passes to placing, cells carved, passes a carved cell, clean cells a walk reaches, largest\n"
     "  clean piece, the cells the make's own completion check still waits on as it ends, and whether it\n"
-    "  stalled or gave up; each run with a fault (an unsound trail too) is listed again at the end with the\n"
-    "  flags that make it alone.\n";
+    "  stalled or gave up; each run with a fault (an unsound trail or a tunnel the solve would misread too)\n"
+    "  is listed again at the end with the flags that make it alone.\n";
 
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
     SweepFilter filter;

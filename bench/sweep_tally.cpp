@@ -67,6 +67,7 @@ void Tally::add(const std::string& name, const std::string& rerun, const CostedM
     for (const auto& [size, count] : maze.clean.bySize) pieceSizes_[size] += count;
     endedUncarved_ += maze.stillToCarve > 0 ? 1 : 0;
     unsound_ += maze.trailFault.empty() ? 0 : 1;
+    misread_ += maze.tunnelFault.empty() ? 0 : 1;
     std::string faults;
     const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : ", ") + what; };
     if (stalled) fault(out.made ? "stalled in solving" : "stalled in making");
@@ -80,6 +81,7 @@ void Tally::add(const std::string& name, const std::string& rerun, const CostedM
     if (maze.stillToCarve > 0)
         fault("ended with " + std::to_string(maze.stillToCarve) + " cells its completion check waits on");
     if (!maze.trailFault.empty()) fault("unsound trail: " + maze.trailFault);
+    if (!maze.tunnelFault.empty()) fault("misread tunnel: " + maze.tunnelFault);
     if (!faults.empty()) faultyRuns_.push_back(name + " (" + faults + "): " + rerun);
     std::printf("sweep %-50s %6llu cells  making %10llu  solving %10llu  carved %6ld  %7.1f a carved cell  "
                 "clean %6ld  largest piece %5ld  still to carve %3ld  picture %08x  %s%s%s%s%s\n",
@@ -122,18 +124,18 @@ void Tally::print() const {
                 piece_.run.empty() ? "none" : piece_.run.c_str());
     std::printf("sweep %s: faults: %ld stalls, %ld give-ups, %ld runs with %s, %ld runs over %.0f passes a carved "
                 "cell, %ld solved with nothing carved, %ld makes ended with cells their completion check waits on, %ld "
-                "unsound trails\n",
+                "unsound trails, %ld makes with a tunnel the solve would misread\n",
                 w, stalls_, lastResorts_, cleanRuns_,
                 rule_ == CleanRule::AnyCell ? "a clean cell a walk reaches"
                                             : ("a clean piece over " + std::to_string(pieceLimit()) + " cells").c_str(),
-                overCost_, mostPassesPerCarvedCell, onNothing_, endedUncarved_, unsound_);
+                overCost_, mostPassesPerCarvedCell, onNothing_, endedUncarved_, unsound_, misread_);
     for (const std::string& run : faultyRuns_) std::printf("sweep %s: FAULT %s\n", w, run.c_str());
     std::fflush(stdout);
 }
 
 long Tally::faults() const {
     const long clean = rule_ == CleanRule::AnyCell ? reachedClean_ : cleanRuns_;
-    return stalls_ + overCost_ + lastResorts_ + onNothing_ + clean + endedUncarved_ + unsound_;
+    return stalls_ + overCost_ + lastResorts_ + onNothing_ + clean + endedUncarved_ + unsound_ + misread_;
 }
 
 }  // namespace tarnwick::bench

@@ -47,6 +47,7 @@ private:
     CleanRule rule_;
     long runs_ = 0, stalls_ = 0, solved_ = 0, stopped_ = 0, lastResorts_ = 0, onNothing_ = 0, noRoom_ = 0;
     long overCost_ = 0, reachedClean_ = 0, cleanOnGrid_ = 0, cleanRuns_ = 0, endedUncarved_ = 0, unsound_ = 0;
+    long misread_ = 0;
     Largest making_, solving_, pastFallback_, carvedCost_, piece_;
     std::map<long, long> pieceSizes_;
     std::vector<std::string> faultyRuns_;

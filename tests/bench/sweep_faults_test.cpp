@@ -49,19 +49,25 @@ TEST(SweepFaults, CleanPiecesAndMakesEndedEarly) {
 }
 
 // A solve whose trail, read back from its pixels, is not one way from the
-// start to the finish is a fault, however well the maze was made.
-TEST(SweepFaults, UnsoundTrails) {
+// start to the finish is a fault, however well the maze was made; so is a
+// maze with a tunnel the solve would misread, whichever way the solve went.
+TEST(SweepFaults, UnsoundTrailsAndMisreadTunnels) {
     const struct {
         const char* trail;
+        const char* tunnel;
         long faults;
-    } solves[] = {{"", 0}, {"the trail branches at (35, 60)", 1}, {"a piece of trail off the way at (5, 5)", 1}};
+    } solves[] = {{"", "", 0},
+                  {"the trail branches at (35, 60)", "", 1},
+                  {"a piece of trail off the way at (5, 5)", "", 1},
+                  {"", "a passage closed all round that no dig boxed at cell 247,7", 1}};
     for (const auto& solve : solves) {
         CostedMaze maze;  // made, its solve read back whatever way it ended
         maze.out.made = maze.out.stopped = true;
         maze.trailFault = solve.trail;
+        maze.tunnelFault = solve.tunnel;
         Tally tally("3d", CleanRule::LargePiece);
         tally.add("3d", "rerun", maze);
-        EXPECT_EQ(tally.faults(), solve.faults) << solve.trail;
+        EXPECT_EQ(tally.faults(), solve.faults) << solve.trail << solve.tunnel;
     }
 }
 

@@ -174,6 +174,10 @@ long Form57::guideddirection() {
         else if (!walkerguidepath()) return random.draw(4);
     }
     if (g.at + 1 >= g.path.size()) return random.draw(4);
+    // The way runs over passages, which only a travelling walker moves onto: a
+    // walker still carving where no clean cell is left beside it (one with
+    // passages on two sides is no trap to it) travels.
+    if (carvemode == 1 && g.at + 2 < g.path.size()) carvemode = -1;
     const long next = g.path[g.at + 1], cols = walkerreach.cols;
     const long di = next % cols - here % cols, dj = next / cols - here / cols;
     const long d = di < 0 ? 1 : di > 0 ? 2 : dj < 0 ? 3 : 4;

@@ -165,19 +165,24 @@ bool Form57::facesasmouth(long i, long j, int side, int s) const {
 
 // The break c taken out of the loop leaves its neighbour n on the way a dead end
 // that faces a passage, which would read as an underpass's mouth. The join's
-// ends a and b gain the joined cell as they lose the break.
+// ends a and b gain the joined cell, between them, as they lose the break: an
+// end left a dead end is open towards it.
 bool Form57::leavesmouth(long c, long n, long a, long b) const {
     const WalkerReach& r = walkerreach;
     const long ni = n % r.cols, nj = n / r.cols;
-    if (openingcount(ni, nj) - 1 + (n == a || n == b ? 1 : 0) != 1) return false;
-    for (int s = 0; s < 4; ++s) {
-        const long oi = ni + latticesides[s][0], oj = nj + latticesides[s][1];
-        if (oj * r.cols + oi == c || !opensto(ni, nj, s)) continue;
-        const long fi = ni - latticesides[s][0], fj = nj - latticesides[s][1];
-        return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c &&
-               walkercellkind(fi, fj) == 2;
+    const bool joinend = n == a || n == b;
+    if (openingcount(ni, nj) - 1 + (joinend ? 1 : 0) != 1) return false;
+    int open = -1;
+    if (joinend) {
+        const long e = (a + b) / 2;
+        open = sidetowards(e % r.cols - ni, e / r.cols - nj);
+    } else {
+        for (int s = 0; s < 4; ++s)
+            if (opensto(ni, nj, s) && (nj + latticesides[s][1]) * r.cols + ni + latticesides[s][0] != c) open = s;
     }
-    return false;
+    if (open < 0) return false;
+    const long fi = ni - latticesides[open][0], fj = nj - latticesides[open][1];
+    return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c && walkercellkind(fi, fj) == 2;
 }
 
 // The break of the loop that joining a and b closes: a plain cell of the way

@@ -219,6 +219,33 @@ TEST_F(CutOffPieces, ADeadEndIsNotTakenBackWhereItsParentWouldFaceAPassage) {
     EXPECT_TRUE(stillToCarve({4, 4}));
 }
 
+// The entrance (5, 4) of the stroke below it lies between two dead ends, (4, 4)
+// and (6, 4), that turn up into one loop over row 2. Joined through, each end
+// keeps the join as its one opening: (6, 4) would face the passage (7, 4)
+// across its closed end, an underpass's mouth no dig made, were the break put
+// next to it at (6, 3). The break goes one further, to (6, 2).
+TEST_F(CutOffPieces, ALoopsBreakLeavesNoJoinedEndFacingAPassage) {
+    carve3dRuns({"S..........",
+                 ".RRRR.RRRR.",
+                 ".RRR...RRR.",
+                 ".RRR.R.RRR.",
+                 "...........",
+                 "...........",
+                 "RRRRR.RRRRR",
+                 "RRRRR.RRRRR",
+                 "RRRRR.RRRRR",
+                 "RRRRR.RRRRR",
+                 "RRRRRRRRRRF"},
+                {{{0, 0}, {10, 0}}, {{0, 0}, {0, 5}}, {{0, 4}, {3, 4}}, {{0, 5}, {4, 5}}, {{5, 0}, {5, 2}},
+                 {{4, 2}, {6, 2}}, {{4, 2}, {4, 4}}, {{6, 2}, {6, 4}}, {{10, 0}, {10, 5}}, {{7, 4}, {10, 4}},
+                 {{6, 5}, {10, 5}}},
+                {0, 0});
+    endSweep();
+    ASSERT_TRUE(carved({5, 4})) << "joined through";
+    EXPECT_TRUE(carved({6, 3}));
+    EXPECT_FALSE(carved({6, 2}));
+}
+
 // A room whose door (5, 2) hangs from (5, 1), under the finish.
 const Drawing roomBehindADoor{"S....F.....", "RR.......RR", "RRRRR.RRRRR", "RR.......RR",
                               "RR.......RR", "RR.......RR", "RRRRRRRRRRR", "RRRRRRRRRRR",

@@ -7,8 +7,8 @@ namespace tarnwick::bench {
 
 namespace {
 
-// The dead end c, open at `side`, is a mouth or a landing some dig made, read
-// along that dig's own way.
+// The dead end whose box corner is (x, y), open at `side`, is a mouth or a
+// landing some dig made, read along that dig's own way.
 bool dugMouth(const Form57& f, long x, long y, int side) {
     for (const Form57::DugUnderpass& u : f.dugunderpasses) {
         const long k = f.cellofunderpass(u, x, y);

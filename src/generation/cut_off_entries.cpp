@@ -26,13 +26,6 @@ int acrossside(int s) { return s < 2 ? 2 : 0; }
 // both its flanks, would read as an underpass's mouth once the cell is a passage.
 bool Form57::facesasmouthto(long i, long j, int s) const { return facesasmouth(i, j, acrossside(s), s); }
 
-// The cell c's neighbour at side s, or -1 off the lattice.
-long Form57::latticeneighbour(long c, int s) const {
-    const WalkerReach& r = walkerreach;
-    const long i = c % r.cols + latticesides[s][0], j = c / r.cols + latticesides[s][1];
-    return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
-}
-
 // The clean cell e could become a dead end open at its side `open`: no passage
 // beside it faces it as a mouth. (One ahead of it would make it a mouth
 // itself, but then no step from it enters a clean cell, which the entry asks.)

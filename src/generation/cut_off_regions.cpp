@@ -145,7 +145,7 @@ bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const 
     restorelink(ai, aj, opening, drawing);
     bool opens = false;
     for (const auto& s : latticesides) opens = opens || entersfrom(x, y, s[0], s[1]);
-    opens = opens && leftsound((aj + latticesides[opening][1]) * r.cols + ai + latticesides[opening][0]);
+    opens = opens && leftsound(latticeneighbour(aj * r.cols + ai, opening));
     before.putBack();
     return opens;
 }
@@ -160,8 +160,8 @@ bool Form57::leftsound(long c) const {
     if (openings != 1) return openings > 1;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) {
-            const long fi = i - latticesides[s][0], fj = j - latticesides[s][1];
-            return fi < 0 || fj < 0 || fi >= r.cols || fj >= r.rows || walkercellkind(fi, fj) != 2;
+            const long front = latticeneighbour(c, oppositeside(s));
+            return front < 0 || walkercellkind(front % r.cols, front / r.cols) != 2;
         }
     return false;
 }

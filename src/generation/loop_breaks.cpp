@@ -152,6 +152,13 @@ std::pair<long, long> Form57::latticecorner(long c) const {
     return {r.originx + c % r.cols * r.step, r.originy + c / r.cols * r.step};
 }
 
+// The cell c's neighbour at side s, or -1 off the lattice.
+long Form57::latticeneighbour(long c, int s) const {
+    const WalkerReach& r = walkerreach;
+    const long i = c % r.cols + latticesides[s][0], j = c / r.cols + latticesides[s][1];
+    return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
+}
+
 // Across a join along `side` of the clean cell (i, j), the passage at its side
 // s faces it as an underpass's mouth, and the cell would read as a passage the
 // underpass crosses: a passage there must be open at a side along the join,
@@ -178,11 +185,11 @@ bool Form57::leavesmouth(long c, long n, long a, long b) const {
         open = sidetowards(e % r.cols - ni, e / r.cols - nj);
     } else {
         for (int s = 0; s < 4; ++s)
-            if (opensto(ni, nj, s) && (nj + latticesides[s][1]) * r.cols + ni + latticesides[s][0] != c) open = s;
+            if (opensto(ni, nj, s) && latticeneighbour(n, s) != c) open = s;
     }
     if (open < 0) return false;
-    const long fi = ni - latticesides[open][0], fj = nj - latticesides[open][1];
-    return fi >= 0 && fj >= 0 && fi < r.cols && fj < r.rows && fj * r.cols + fi != c && walkercellkind(fi, fj) == 2;
+    const long front = latticeneighbour(n, oppositeside(open));
+    return front >= 0 && front != c && walkercellkind(front % r.cols, front / r.cols) == 2;
 }
 
 // The break of the loop that joining a and b closes: a plain cell of the way

@@ -133,7 +133,7 @@ void Form57::digunderpass() {
     paintcellbox(passagecolor);
     setPreviousCell(*this, currentCell(*this));
     // The tunnel runs straight from the cell it left up to the landing's last
-    // cell, a dead end like any other.
+    // cell, where the walker carves on.
     dugunderpasses.push_back({fromx, fromy, sx, sy, plan.end + 2, std::move(joins), std::move(boxes)});
     walkcarved();
 }

@@ -100,5 +100,38 @@ TEST(GroundBesideASquare, IsNoMazeCellToMoveTheStartOnto) {
               (std::array<long, 4>{16, 11, 18, 13}));
 }
 
+// The finish and its fallback lie off the maze, so the finish is searched from
+// the bottom-right. The first boxes it meets there are white ground of the
+// picture (the lower right, cells of 5 pixels), which is passage colour yet no
+// maze: the finish goes on past them, to the one carved cell.
+TEST(GroundBesideASquare, IsNoMazeCellForTheFinishSearch) {
+    TempWorkDir workDir;
+    HeadlessProgram program{20, 15};
+    Form57& form = program.form;
+    setStandardPalette(form);
+    for (int k = 1; k <= 16; ++k) setColourClass(form, k, k <= 8);
+    for (int k = 1; k <= 16; ++k) form.passagecolors.set(static_cast<std::size_t>(k), white);
+    form.cursorcolor = form.palette[1] + 3;
+    form.wallsizex = form.wallsizey = form.gridstepx = form.gridstepy = 5;
+    form.lastcolumnx = 15;  // the lattice's last column and row in this window
+    form.lastrowy = 10;
+    form.creationmode = 1;
+    const Art drawing = {
+        "####################", "####################", "####################", "####################",
+        "####################", "####################", "####################", "####################",
+        "####################", "####################", "##########..........", "##########..........",
+        "##########..........", "##########..........", "##########..........",
+    };
+    paintArt(form.canvas, 0, 0, drawing);
+    form.drawingground.set(std::make_shared<const Picture>(form.canvas.image()));
+    paintArt(form.canvas, 6, 6, {"...", "...", "..."});
+    form.startx1 = 1, form.starty1 = 1, form.startx2 = 3, form.starty2 = 3;
+    form.finishx1 = form.fallbackx1 = 1, form.finishy1 = form.fallbacky1 = 6;
+    form.finishx2 = form.fallbackx2 = 3, form.finishy2 = form.fallbacky2 = 8;
+    form.repairfinish();
+    EXPECT_EQ((std::array<long, 4>{form.finishx1, form.finishy1, form.finishx2, form.finishy2}),
+              (std::array<long, 4>{6, 6, 8, 8}));
+}
+
 }  // namespace
 }  // namespace tarnwick::test

@@ -238,30 +238,41 @@ struct View {
 
 View viewOf(const Move& m) { return {look(m.temporary), look(m.target), look(m.aside)}; }
 
-// The move can go forward: in place already, or its new file is waiting and
-// the earlier file, if any, is kept or may still be set aside.
+// A file that holds, read and compared, what the earlier file held: a way
+// back as good as the kept copy, which a copy without hard links or a restore
+// makes a file of its own.
+bool holdsEarlier(const Found& found, const Move& m) {
+    return m.earlierContent != unreadLine && holds(found, m.earlierContent);
+}
+
+// The move can go forward: in place already (a later save may have put the
+// same file there, its temporary still waiting), or its new file is waiting
+// and the earlier file, if any, is kept or may still be set aside.
 bool forwardReady(const Move& m, const View& v) {
-    if (waiting(v.temporary, m)) {
-        if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there : isEarlier(v.target, m);
-        if (isEarlier(v.aside, m)) return !v.target.there || same(v.aside, v.target);
-        return !v.aside.there && isEarlier(v.target, m);
-    }
-    return placed(v.target, m);
+    if (!waiting(v.temporary, m)) return placed(v.target, m);
+    if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there || placed(v.target, m)
+                                                        : isEarlier(v.target, m) || placed(v.target, m);
+    if (isEarlier(v.aside, m))
+        return !v.target.there || same(v.aside, v.target) || holdsEarlier(v.target, m) || placed(v.target, m);
+    // Only an earlier file is set aside: with its kept copy gone, a new file in
+    // place would be taken for it.
+    return !v.aside.there && isEarlier(v.target, m);
 }
 
 // The earlier file can be under its name again, with nothing but the save's
-// own new file in its way.
+// own new file in its way, or is there already as a file of its own.
 bool backReady(const Move& m, const View& v) {
     if (!m.aside.empty() && isEarlier(v.aside, m))
-        return !v.target.there || same(v.aside, v.target) || placed(v.target, m);
+        return !v.target.there || same(v.aside, v.target) || placed(v.target, m) || holdsEarlier(v.target, m);
     if (m.earlierContent.empty()) return !v.target.there || placed(v.target, m);
     return isEarlier(v.target, m);
 }
 
-// The earlier file is under its name again (a second name for it may stay),
-// or the save's new file is all that is in its way where there was none.
+// The earlier file is under its name again (a second name for it, or a copy
+// of it, may stay), or the save's new file is all that is in its way where
+// there was none.
 bool backDone(const Move& m, const View& v) {
-    if (!m.aside.empty() && isEarlier(v.aside, m)) return same(v.aside, v.target);
+    if (!m.aside.empty() && isEarlier(v.aside, m)) return same(v.aside, v.target) || holdsEarlier(v.target, m);
     return backReady(m, v);
 }
 
@@ -312,7 +323,9 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
     if (!allReady(moves, backDone)) return false;
     for (const Move& m : moves) {
         const View v = viewOf(m);
-        if (!m.aside.empty() && same(v.aside, v.target)) removeFile(m.aside);
+        if (!m.aside.empty() &&
+            (same(v.aside, v.target) || (removable(v.aside) && isEarlier(v.aside, m) && holdsEarlier(v.target, m))))
+            removeFile(m.aside);
         if (m.earlierContent.empty() && placed(v.target, m) && removable(v.target)) removeFile(m.target);
         if (waiting(v.temporary, m)) removeFile(m.temporary);
     }
@@ -323,8 +336,12 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
 // A later save of the same names came after the save: one of its names holds
 // a file of the user's that is neither the save's new file nor the earlier
 // one, and each of the others the earlier or the new file, which the later
-// save may have written the same.
-bool overtaken(const std::vector<Move>& moves) {
+// save may have written the same. A save that turned back never had all its
+// new files in place: where they all are, a later save wrote them the same.
+bool overtaken(const Journal& journal) {
+    const std::vector<Move>& moves = journal.moves;
+    const auto inPlace = [](const Move& m) { return placed(look(m.target), m); };
+    if (journal.back && std::all_of(moves.begin(), moves.end(), inPlace)) return true;
     bool seen = false;
     for (const Move& m : moves) {
         const Found target = look(m.target);
@@ -393,7 +410,7 @@ Outcome settle(const Journal& journal, const std::string& journalName, const Set
         markBack(journalName);
         return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
     }
-    if (overtaken(journal.moves)) {
+    if (overtaken(journal)) {
         abandon(journal.moves, journalName, settler);
         return Outcome::Back;
     }

@@ -352,6 +352,21 @@ bool overtaken(const Journal& journal) {
     return seen;
 }
 
+// A later save of another user: every name holds a file of that one user's,
+// with one name, as such a save leaves them. Another user's file under one
+// name only is not a save's, and stands in the way.
+bool overtakenByAnother(const std::vector<Move>& moves) {
+    std::optional<uid_t> saver;
+    for (const Move& m : moves) {
+        const Found target = look(m.target);
+        if (!target.there || !S_ISREG(target.info.st_mode) || target.info.st_nlink != 1 || isOwn(target.info) ||
+            (saver && *saver != target.info.st_uid))
+            return false;
+        saver = target.info.st_uid;
+    }
+    return true;
+}
+
 // Who settles: the save itself, which turns back when a step fails and says
 // so, or a later start, which must not undo a pair it merely could not move.
 // The save holds its earlier files open from before they were set aside, which
@@ -410,7 +425,7 @@ Outcome settle(const Journal& journal, const std::string& journalName, const Set
         markBack(journalName);
         return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
     }
-    if (overtaken(journal)) {
+    if (overtaken(journal) || overtakenByAnother(journal.moves)) {
         abandon(journal.moves, journalName, settler);
         return Outcome::Back;
     }
@@ -459,6 +474,12 @@ void spare(std::set<std::string>& needed, const std::string& journalName, const 
         if (!m.aside.empty()) needed.insert(m.aside);
     }
 }
+
+// Whose object under a journal's or a kept copy's name may be the user's
+// save's: the user's own, or root's, which a restore from a backup leaves.
+// Another user's object there (which in a sticky directory the user cannot
+// remove) shows that user's saves only.
+bool showsUsersSave(const struct stat& info) { return isOwn(info) || info.st_uid == 0; }
 
 // A journal the user's saves wrote: a regular file of the user's alone, with
 // one name and owner-only.
@@ -527,8 +548,13 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
         const FileHandle file = lock ? FileHandle{} : openRegularNoFollow(name);
         const int fd = lock ? lock.fd() : file.fd();
         struct stat info {};
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !isOwn(info)) {
+        const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+        if (!opened && ::lstat(name.c_str(), &info) != 0) {
             spareAll = spareAll || journalNamed;
+            continue;
+        }
+        if (!opened || !isOwn(info)) {
+            spareAll = spareAll || (journalNamed && showsUsersSave(info));
             continue;
         }
         const std::string text = readStart(fd);
@@ -549,7 +575,8 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
     // A copy set aside that no journal names shows a save cut off whose journal
     // is lost or damaged: any temporary may be that save's new file.
     spareAll = spareAll || std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
-                   return !named.count(name) && !nameIsFree(name);
+                   struct stat info {};
+                   return !named.count(name) && ::lstat(name.c_str(), &info) == 0 && showsUsersSave(info);
                });
     if (spareAll) needed.insert(temporaries.begin(), temporaries.end());
     return needed;

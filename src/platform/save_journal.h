@@ -43,9 +43,11 @@ bool replaceTogether(const std::vector<Replacement>& replacements);
 // files, and second names the save made; the save itself also removes the
 // copies it set aside, which it holds. Returns the names that must stay: a live run's
 // journal, one that cannot be settled to a whole pair now, and every file
-// they name; and every temporary among `names` wherever a save may have been
-// cut off unseen: a journal that cannot be read or trusted, anything else
-// under a journal's name, or a kept copy that no journal names.
+// they name; and every temporary among `names` wherever a save of the user's
+// may have been cut off unseen: a journal that cannot be read or trusted,
+// anything else under a journal's name, or a kept copy that no journal names,
+// of the user's own or root's (a restore puts back root's files); another
+// user's object under such a name shows that user's saves only.
 std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names);
 
 }  // namespace tarnwick

@@ -481,6 +481,45 @@ void spare(std::set<std::string>& needed, const std::string& journalName, const 
 // remove) shows that user's saves only.
 bool showsUsersSave(const struct stat& info) { return isOwn(info) || info.st_uid == 0; }
 
+// The names a journal's text still gives, however damaged below its heading,
+// of the files its save replaced: first the one just before `kept`, the name
+// a save sets that file aside under, then every other in the journal's order.
+std::vector<std::string> targetsTold(std::string_view text, const std::string& kept) {
+    if (!text.starts_with(heading)) return {};
+    text.remove_prefix(heading.size());
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    const auto isTarget = [](const std::string& line) {
+        return isPlainTarget(line) && line != endLine && line != backLine;
+    };
+    std::vector<std::string> targets;
+    for (std::size_t at = 1; at < lines.size(); ++at)
+        if (lines[at] == kept && isTarget(lines[at - 1])) targets.push_back(lines[at - 1]);
+    for (const std::string& line : lines)
+        if (isTarget(line)) targets.push_back(line);
+    return targets;
+}
+
+// The name the kept copy `kept` was set aside from, as the journals that
+// cannot be trusted still tell it: the one that names the kept copy, else,
+// where it is the only kept copy and the journal the only one, that journal.
+// Only a name something in the directory has; empty where none tells one.
+std::string setAsideFrom(const std::string& kept, const std::vector<std::string>& texts, bool alone,
+                         const std::string& prefix) {
+    const auto namesKept = [&](const std::string& text) {
+        return text.find("\n" + kept + "\n") != std::string::npos;
+    };
+    const auto teller = std::find_if(texts.begin(), texts.end(), namesKept);
+    if (teller == texts.end() && !(alone && texts.size() == 1)) return {};
+    for (const std::string& target : targetsTold(teller == texts.end() ? texts.front() : *teller, kept))
+        if (!nameIsFree(prefix + target)) return target;
+    return {};
+}
+
 // A journal the user's saves wrote: a regular file of the user's alone, with
 // one name and owner-only.
 bool provablyOwn(const struct stat& info) {
@@ -532,9 +571,10 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
     return settle(Journal{moves, false}, journalName, Settler{false, earlier}) == Outcome::Forward;
 }
 
-std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
-    std::set<std::string> needed, named;
-    std::vector<std::string> temporaries, kept;
+LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
+    LeftSaves left;
+    std::set<std::string> named;
+    std::vector<std::string> temporaries, kept, untrusted;
     bool spareAll = false;
     const std::string prefix = directory + "/";
     for (const std::string& name : names) {
@@ -554,10 +594,13 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
             continue;
         }
         if (!opened || !isOwn(info)) {
-            spareAll = spareAll || (journalNamed && showsUsersSave(info));
+            if (journalNamed && showsUsersSave(info)) {
+                spareAll = true;
+                if (opened) untrusted.push_back(readStart(fd));
+            }
             continue;
         }
-        const std::string text = readStart(fd);
+        std::string text = readStart(fd);
         // An earlier version's journal shared the temporaries' name: without its
         // heading, such a file is a leftover like any other.
         if (!journalNamed && text.find(heading) == std::string::npos) continue;
@@ -567,19 +610,26 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
         // them: it and they stay.
         if (!journal) {
             spareAll = true;
+            untrusted.push_back(std::move(text));
             continue;
         }
         for (const Move& m : journal->moves) named.insert(m.aside);
-        if (!lock || !settleLeft(*journal, name)) spare(needed, name, *journal);
+        if (!lock || !settleLeft(*journal, name)) spare(left.needed, name, *journal);
     }
     // A copy set aside that no journal names shows a save cut off whose journal
     // is lost or damaged: any temporary may be that save's new file.
-    spareAll = spareAll || std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
-                   struct stat info {};
-                   return !named.count(name) && ::lstat(name.c_str(), &info) == 0 && showsUsersSave(info);
-               });
-    if (spareAll) needed.insert(temporaries.begin(), temporaries.end());
-    return needed;
+    std::vector<std::string> unnamed;
+    for (const std::string& name : kept) {
+        struct stat info {};
+        if (named.count(name) || ::lstat(name.c_str(), &info) != 0 || !showsUsersSave(info)) continue;
+        spareAll = true;
+        // With a second name, the earlier file is still under one.
+        if (S_ISREG(info.st_mode) && info.st_nlink == 1) unnamed.push_back(lastPart(name));
+    }
+    for (const std::string& name : unnamed)
+        left.hidden.push_back({setAsideFrom(name, untrusted, unnamed.size() == 1, prefix), name});
+    if (spareAll) left.needed.insert(temporaries.begin(), temporaries.end());
+    return left;
 }
 
 }  // namespace tarnwick

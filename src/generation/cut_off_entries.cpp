@@ -15,13 +15,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// Sides across the side s, first left or up.
-int acrossside(int s) { return s < 2 ? 2 : 0; }
-
-}  // namespace
-
 // A passage beside the cell (i, j) at its side s, closed towards it and at
 // both its flanks, would read as an underpass's mouth once the cell is a passage.
 bool CutOffMends::facesasmouthto(long i, long j, int s) const { return facesasmouth(i, j, acrossside(s), s); }

@@ -26,11 +26,24 @@ bool CutOffMends::sealspiece(const std::vector<long>& way, bool alongrows) const
     auto clean = [&](long c) {
         return c >= 0 && c != way.back() && shut.count(c) == 0 && maze.cellkind(c % r.cols, c / r.cols) == 1;
     };
+    // A passage closed behind a step from it towards its side `ahead` lets the
+    // step go only where it is open at both sides across the step or walled
+    // off there: a closed side with a passage beyond (as at a tunnel's mouth,
+    // its boxes and its landing's first cell, closed at their flanks for good)
+    // would leave the step running beside that passage. The landing's last
+    // cell is not painted yet: the walker carves on from it at any side.
+    auto leavestowards = [&](long from, int ahead) {
+        if (from == way.back() || opensto(from % r.cols, from / r.cols, oppositeside(ahead))) return true;
+        for (const int across : {acrossside(ahead), acrossside(ahead) + 1})
+            if (!opensto(from % r.cols, from / r.cols, across) && passage(r.neighbour(from, across))) return false;
+        return true;
+    };
     // A step enters the clean cell c from its passage at side t, not from a shut
     // cell, and only with no passage beyond (else it is an underpass try).
     auto entry = [&](long c, int t) {
         const long from = r.neighbour(c, t);
-        return passage(from) && shut.count(from) == 0 && !passage(r.neighbour(c, oppositeside(t)));
+        return passage(from) && shut.count(from) == 0 && !passage(r.neighbour(c, oppositeside(t))) &&
+               leavestowards(from, oppositeside(t));
     };
     const int flanks = alongrows ? 2 : 0;
     for (auto it = way.begin(); it + 1 != way.end(); ++it)

@@ -102,24 +102,31 @@ TEST(CutOffMends, ADeadEndTakenBackLeavesItsParentSound) {
 }
 
 // A dig along row 1 paints (1, 1) to (4, 1), closed at their flanks but the
-// last, where the walker carves on. Below (2, 1) lies a column of clean cells
-// walled all round: shut off by the dig, it is a piece no step can enter. A
-// 3d maze leaves pieces of up to five cells between its passages; the dig is
-// refused only for a larger one, and not where a passage at the column's
-// foot still leads into it.
+// last, where the walker carves on. Below (2, 1) hangs a column of clean cells
+// walled at its sides: shut off by the dig, it is a piece no step can enter
+// but from its foot. A 3d maze leaves pieces of up to five cells between its
+// passages; the dig is refused only for a larger one, and not where a step
+// from the foot still enters it. A step from a passage closed behind it goes
+// only where no passage lies beside it across the step: the landing of a
+// tunnel dug before, closed at its flanks for good, is no way in.
 TEST(CutOffMends, ADigIsRefusedWhereItShutsOffMoreThanFiveCells) {
     const struct {
+        const char* foot;
         long cells;
-        bool passageBelow;
+        const char* below;  // the row under the column, its foot at (2, 2 + cells)
         bool sealed;
-    } cases[] = {{mostcleanpiececells, false, false},
-                 {mostcleanpiececells + 1, false, true},
-                 {mostcleanpiececells + 1, true, false}};
+    } cases[] = {
+        {"a wall", mostcleanpiececells, "R R R R R R", false},
+        {"a wall", mostcleanpiececells + 1, "R R R R R R", true},
+        {"a passage across it", mostcleanpiececells + 1, "R #-#-# R R", false},
+        {"a dead end walled at its sides", mostcleanpiececells + 1, "R R #-# R R", false},
+        {"the landing of a tunnel dug to the right under (1, 8)", mostcleanpiececells + 1, "R # #-# R R", true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cells) + " cells" + (c.passageBelow ? ", a passage below" : ""));
+        SCOPED_TRACE(std::to_string(c.cells) + " cells above " + c.foot);
         LatticeArt art{"R R R R R R", "", "# . . . . #", ""};
         for (long k = 0; k < c.cells; ++k) art.insert(art.end(), {"R R . R R R", ""});
-        art.push_back(c.passageBelow ? "R R # R R R" : "R R R R R R");
+        art.push_back(c.below);
         MendsLattice lattice(art);
         const std::vector<long> way{lattice.cell(1, 1), lattice.cell(2, 1), lattice.cell(3, 1), lattice.cell(4, 1)};
         EXPECT_EQ(lattice.mends.sealspiece(way, true), c.sealed);

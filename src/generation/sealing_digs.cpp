@@ -27,11 +27,11 @@ bool CutOffMends::sealspiece(const std::vector<long>& way, bool alongrows) const
         return c >= 0 && c != way.back() && shut.count(c) == 0 && maze.cellkind(c % r.cols, c / r.cols) == 1;
     };
     // A passage closed behind a step from it towards its side `ahead` lets the
-    // step go only where it is open at both sides across the step or walled
-    // off there: a closed side with a passage beyond (as at a tunnel's mouth,
-    // its boxes and its landing's first cell, closed at their flanks for good)
-    // would leave the step running beside that passage. The landing's last
-    // cell is not painted yet: the walker carves on from it at any side.
+    // step go only where each side across the step is open or has no passage
+    // beyond it, as the walker's own entry test reads it: a tunnel's mouth, its
+    // boxes and its landing's first cell, closed at their flanks for good, are
+    // no way into a piece beside them. The landing's last cell is not painted
+    // yet: the walker carves on from it at any side.
     auto leavestowards = [&](long from, int ahead) {
         if (from == way.back() || opensto(from % r.cols, from / r.cols, oppositeside(ahead))) return true;
         for (const int across : {acrossside(ahead), acrossside(ahead) + 1})

@@ -114,7 +114,7 @@ private:
 std::set<Way> dugWays(const Form57& f) {
     const Form57::WalkerReach& r = f.walkerreach;
     std::set<Way> ways;
-    for (const Form57::DugUnderpass& u : f.dugunderpasses) {
+    for (const DugUnderpass& u : f.cutoffmends.dugunderpasses) {
         const auto joined = [&u](long k) { return std::find(u.joins.begin(), u.joins.end(), k) != u.joins.end(); };
         std::set<long> walkable{1, u.cells - 1};
         for (const long k : u.joins)

@@ -145,9 +145,9 @@ protected:
         setCurrentCell(form, box(start));
         form.walkerreach.stale = true;
         form.walkercanreach(form.cellx1, form.celly1);
-        form.dugunderpasses.clear();
+        form.cutoffmends.dugunderpasses.clear();
         for (const Dig& d : digs)
-            form.dugunderpasses.push_back({box(d.from).x1, box(d.from).y1, d.sx, d.sy, d.cells, d.joins, d.boxes});
+            form.cutoffmends.dugunderpasses.push_back({box(d.from).x1, box(d.from).y1, d.sx, d.sy, d.cells, d.joins, d.boxes});
         return bench::misreadTunnels(form);
     }
 

@@ -22,7 +22,7 @@ bool Form57::opensto(long i, long j, int s) const {
     const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
     const long x = latticesides[s][0] < 0 ? x1 - 1 : latticesides[s][0] > 0 ? x1 + far : x1;
     const long y = latticesides[s][1] < 0 ? y1 - 1 : latticesides[s][1] > 0 ? y1 + far : y1;
-    return isPassageColour(*this, canvas.point(x, y));
+    return mazepassageat(x, y);
 }
 
 // How many of the passage cell (i, j)'s sides are open.

@@ -24,11 +24,12 @@ void Form57::playkeys(int keyCode) {
     }
     const long a = canvas.point(ax, ay);
     const long b = canvas.point(ax + dx, ay + dy);
-    long probe = a, line = -1;
+    long line = -1;
+    bool open = pathpixel(ax, ay);
     // Long underpasses end in a one-pixel line beside the box: it stops the
     // player, and only a wall beyond it counts as a push.
-    if (shortunderpasses == 0 && a != b) probe = line = b;
-    if (!isPathColour(*this, probe)) {
+    if (shortunderpasses == 0 && a != b) line = b, open = pathpixel(ax + dx, ay + dy);
+    if (!open) {
         if (dx != 0) probex = dx < 0 ? cellx1 : cellx2, stepx = dx;
         if (dy != 0) probey = dy < 0 ? celly1 : celly2, stepy = dy;
         return;

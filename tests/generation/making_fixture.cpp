@@ -95,17 +95,17 @@ bool MakingTest::makeMaze(std::uint64_t passBudget) {
 
 bool MakingTest::carved(LatticeCell c) const {
     const CellRect b = box(c);
-    return isPassageColour(form, pixel(b.x1, b.y1));
+    return isPassageColourValue(form, pixel(b.x1, b.y1));
 }
 
 bool MakingTest::opening(LatticeCell a, LatticeCell b) const {
     const CellRect ba = box(a);
     if (a.row == b.row) {
         const long x = std::max(ba.x2, box(b).x2) - wall;  // right edge of the left cell
-        return isPassageColour(form, pixel(x + 1, ba.y1)) && isPassageColour(form, pixel(x + 2, ba.y1));
+        return isPassageColourValue(form, pixel(x + 1, ba.y1)) && isPassageColourValue(form, pixel(x + 2, ba.y1));
     }
     const long y = std::max(ba.y2, box(b).y2) - wall;
-    return isPassageColour(form, pixel(ba.x1, y + 1)) && isPassageColour(form, pixel(ba.x1, y + 2));
+    return isPassageColourValue(form, pixel(ba.x1, y + 1)) && isPassageColourValue(form, pixel(ba.x1, y + 2));
 }
 
 std::vector<LatticeCell> MakingTest::drawingCells(char which) const {

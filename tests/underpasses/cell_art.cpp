@@ -67,7 +67,7 @@ void CellArtTest::paint(const CellArt& art) {
 }
 
 CellArt CellArtTest::read() const {
-    auto passage = [this](long x, long y) { return isPassageColour(form, form.canvas.point(x, y)); };
+    auto passage = [this](long x, long y) { return isPassageColourValue(form, form.canvas.point(x, y)); };
     auto line = [](bool nearOpen, bool farOpen, char open, char nearMark, char farMark) {
         return nearOpen && farOpen ? open : nearOpen ? nearMark : farOpen ? farMark : ' ';
     };

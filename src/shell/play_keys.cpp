@@ -11,7 +11,8 @@ enum Arrow { arrowLeft = 37, arrowUp = 38, arrowRight = 39, arrowDown = 40 };
 
 // The arrows walk the player one wall size, or record the push against a wall
 // for the underpass crossings that run later in the same pass. Only the first
-// row or column of the box is probed: pixels A just outside it and B one further.
+// row or column of the box is probed: pixels A just outside it and B one
+// further, and the corner of the cell a step would enter for the drawing's ground.
 void Form57::playkeys(int keyCode) {
     if (playoption == 0) return;
     long dx = 0, dy = 0, ax = 0, ay = 0;
@@ -34,8 +35,9 @@ void Form57::playkeys(int keyCode) {
         if (dy != 0) probey = dy < 0 ? celly1 : celly2, stepy = dy;
         return;
     }
-    // B off the surface reads -1, so the edge of the window stops the player too.
-    if (b == line) return;
+    // B off the surface reads -1, so the edge of the window stops the player
+    // too; so does an opening onto the drawing's ground, no cell of the maze.
+    if (b == line || mazepicture.ground(cellx1 + dx * wallsizex, celly1 + dy * wallsizey)) return;
     cellx1 += dx * wallsizex, cellx2 += dx * wallsizex;
     celly1 += dy * wallsizey, celly2 += dy * wallsizey;
 }

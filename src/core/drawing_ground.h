@@ -60,18 +60,24 @@ private:
         if (built_ && passage == passageColours_) return;
         built_ = true;
         passageColours_ = passage;
-        mask_.assign(drawing_->pixels.size(), 0);
-        any_ = false;
+        const auto& pixels = drawing_->pixels;
         long last = -1;
         bool lastIsPassage = false;
-        for (std::size_t i = 0; i < mask_.size(); ++i) {
-            const long colour = static_cast<long>(drawing_->pixels[i]);
-            if (colour != last) {
-                last = colour;
-                lastIsPassage = isPassageColourValue(state, colour);
-            }
-            if (lastIsPassage) mask_[i] = 1, any_ = true;
+        auto ground = [&](std::size_t i) {
+            const long colour = static_cast<long>(pixels[i]);
+            if (colour != last) last = colour, lastIsPassage = isPassageColourValue(state, colour);
+            return lastIsPassage;
+        };
+        // A drawing without ground keeps no mask.
+        std::size_t first = 0;
+        while (first < pixels.size() && !ground(first)) ++first;
+        any_ = first < pixels.size();
+        if (!any_) {
+            std::vector<std::uint8_t>().swap(mask_);
+            return;
         }
+        mask_.assign(pixels.size(), 0);
+        for (std::size_t i = first; i < pixels.size(); ++i) mask_[i] = ground(i) ? 1 : 0;
     }
 
     std::shared_ptr<const Picture> drawing_;

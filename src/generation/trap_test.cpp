@@ -10,7 +10,8 @@ void Form57::notrap1() {
     testcount = 0;
     const CellRect box = currentCell(*this);
     const long w = wallsizex, h = wallsizey;
-    // The drawing's ground closes a side as a passage or a border does.
+    // The drawing's ground reads as a border colour does: it closes a side and
+    // is no passage.
     auto passage = [this](Pixel p) { return mazepicture.passage(p.x, p.y); };
     auto passageOrBorder = [this](Pixel p) {
         return mazepicture.passage(p.x, p.y) || mazepicture.ground(p.x, p.y) ||

@@ -99,7 +99,7 @@ void Form57::repairfinish() {
             if (x + 1 == startx1 && y + 1 == starty1) return false;
             const long sx = x + w - 2, sy = y + h - 2;
             if (!onmazeat(sx, sy) && !isOpenColour(*this, canvas.point(sx, sy))) return false;
-            return boxallat(x + 1, y + 1, x + w - 3, y + h - 3, [&](long px, long py) { return onmazeat(px, py); });
+            return boxall(x + 1, y + 1, x + w - 3, y + h - 3, [&](long px, long py) { return onmazeat(px, py); });
         },
         cx, cy);
     if (found) {
@@ -183,7 +183,8 @@ void Form57::solvestage() {
     unshiftsquarecolors();
     if (programmode == 2) {
         if (isPassageColourValue(*this, startunder)) canvas.fillBox(startx1, starty1, startx2, starty2, startunder);
-        if (isPassageColourValue(*this, finishunder)) canvas.fillBox(finishx1, finishy1, finishx2, finishy2, finishunder);
+        if (isPassageColourValue(*this, finishunder))
+            canvas.fillBox(finishx1, finishy1, finishx2, finishy2, finishunder);
     }
 }
 

@@ -19,8 +19,8 @@ bool Form57::threefullcells() {
     long full = 0;
     latticeraster([&](long x, long y) {
         const bool head = cellx1 == x + 1 && celly1 == y + 1;
-        if (head || boxallat(x + 1, y + 1, x + wallsizex - 2, y + wallsizey - 2,
-                             [&](long px, long py) { return mazepassageat(px, py); }))
+        if (head || boxall(x + 1, y + 1, x + wallsizex - 2, y + wallsizey - 2,
+                           [&](long px, long py) { return mazepassageat(px, py); }))
             ++full;
         return full >= 3;
     });

@@ -94,7 +94,7 @@ void Form57::resetstartsearch() {
     const bool found = latticeraster([&](long x, long y) {
         if (!onmazeat(x + 1, y + 1)) return false;
         const auto onmazepixel = [&](long px, long py) { return onmazeat(px, py); };
-        if (!boxallat(x + 1, y + 1, x + wallsizex - 3, y + wallsizey - 3, onmazepixel)) return false;
+        if (!boxall(x + 1, y + 1, x + wallsizex - 3, y + wallsizey - 3, onmazepixel)) return false;
         startx1 = x + 1, starty1 = y + 1;
         startx2 = startx1 + wallsizex - 3, starty2 = starty1 + wallsizey - 3;
         homex1 = startx1, homey1 = starty1, homex2 = startx2, homey2 = starty2;
@@ -121,9 +121,9 @@ void Form57::resetfinishsearch() {
 bool Form57::resetfinishcandidate(long x2, long y2) {
     const auto mazearea = [&](long x, long y) { return onmazeat(x, y) || isOpenColour(*this, canvas.point(x, y)); };
     if (!mazearea(x2 - 1, y2 - 1)) return false;
-    if (programmode == 1) return boxallat(x2 - wallsizex + 1, y2 - wallsizey + 1, x2, y2, mazearea);
-    return boxallat(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2,
-                    [&](long x, long y) { return onmazeat(x, y); });
+    if (programmode == 1) return boxall(x2 - wallsizex + 1, y2 - wallsizey + 1, x2, y2, mazearea);
+    const auto onmaze = [&](long x, long y) { return onmazeat(x, y); };
+    return boxall(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2, onmaze);
 }
 
 // The carving head stands on the new finish: open it, and either end making

@@ -27,14 +27,10 @@ bool Form57::latticeraster(const std::function<bool(long, long)>& take) {
     return false;
 }
 
-bool Form57::boxall(long x1, long y1, long x2, long y2, const std::function<bool(long)>& test) const {
-    return boxallat(x1, y1, x2, y2, [&](long x, long y) { return test(canvas.point(x, y)); });
-}
-
-bool Form57::boxallat(long x1, long y1, long x2, long y2, const std::function<bool(long, long)>& at) const {
+bool Form57::boxall(long x1, long y1, long x2, long y2, const std::function<bool(long, long)>& test) const {
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x)
-            if (!at(x, y)) return false;
+            if (!test(x, y)) return false;
     return true;
 }
 

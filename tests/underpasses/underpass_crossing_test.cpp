@@ -157,7 +157,8 @@ TEST_F(ShortCrossing, FromTheStartSquareTheSquareStaysWhole) {
         walkerAt(way.start, way.dx, 0);
         form.maze3dunderpass();
         EXPECT_NE(walkerCell(), way.start);
-        EXPECT_TRUE(form.boxall(s.x1, s.y1, s.x2, s.y2, [](long c) { return c == startColour; })) << "going " << way.dx;
+        const auto onSquare = [&](long x, long y) { return form.canvas.point(x, y) == startColour; };
+        EXPECT_TRUE(form.boxall(s.x1, s.y1, s.x2, s.y2, onSquare)) << "going " << way.dx;
     }
 }
 

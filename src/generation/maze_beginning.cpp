@@ -20,9 +20,10 @@ bool latticeJudged(const State& s) {
 
 std::optional<CellRect> Form57::mazebeginning(const CellRect& first) {
     if (!latticeJudged(*this)) return first;
-    // A maze merged into the drawing is travelled from a cell on it.
+    // A maze merged into the drawing is travelled from a cell on it; the
+    // drawing's ground is no cell of any maze to begin on.
     if (mazepassageat(first.x1, first.y1)) return first;
-    if (canCarveFrom(*this, canvas, first)) return first;
+    if (!mazepicture.ground(first.x1, first.y1) && canCarveFrom(*this, canvas, first)) return first;
     return roomiestCell(*this, canvas);
 }
 

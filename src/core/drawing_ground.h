@@ -29,6 +29,7 @@ public:
                 if (at(state, x, y)) return true;
         return false;
     }
+    const std::shared_ptr<const Picture>& drawing() const { return drawing_; }
 
 private:
     std::shared_ptr<const Picture> drawing_;

@@ -47,15 +47,15 @@ bool Form57::walkerguidepath() {
     }
     auto mark = [&](std::size_t at) -> GuideMark& {
         GuideMark& m = g.marks[at];
-        if (m.search != g.search) m = {g.search, -1, -2};
+        if (m.search != g.search) m = {g.search, -2};
         return m;
     };
     const long finish = walkerguidecell(finishx1, finishy1);
+    // The search paints nothing: the kinds kept for the picture as it starts hold throughout.
+    keepcellkinds();
     auto kindAt = [&](long i, long j) -> int {
         if (i < 0 || j < 0 || i >= r.cols || j >= r.rows) return 0;
-        GuideMark& m = mark(static_cast<std::size_t>(j * r.cols + i));
-        if (m.kind < 0) m.kind = static_cast<std::int8_t>(walkercellkind(i, j));
-        return m.kind;
+        return keptcellkind(i, j);
     };
     auto standsOn = [&](long i, long j) { return kindAt(i, j) == 2 && j * r.cols + i != finish; };
     const long keptcount = testcount;

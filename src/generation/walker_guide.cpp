@@ -4,7 +4,8 @@
 // shortest way over the passages to the nearest clean cell that making still
 // waits on, so the stretch costs about the length of that way.
 #include <algorithm>
-#include <deque>
+#include <cstdint>
+#include <vector>
 
 #include "core/colours.h"
 #include "shell/form57.h"
@@ -85,18 +86,19 @@ bool Form57::walkerguidepath() {
         }
     };
     static constexpr long dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    std::deque<long> todo{from};
-    auto parent = [&](long cell) -> long& { return mark(static_cast<std::size_t>(cell)).parent; };
+    std::vector<long>& todo = g.todo;  // first in, first out: from todo[head] on
+    todo.assign(1, from);
+    auto parent = [&](long cell) -> std::int32_t& { return mark(static_cast<std::size_t>(cell)).parent; };
     parent(from) = -1;
     long found = -1;
-    while (!todo.empty() && found < 0) {
-        const long c = todo.front();
-        todo.pop_front();
+    for (std::size_t head = 0; head < todo.size() && found < 0; ++head) {
+        const long c = todo[head];
         ++g.searched;
+        const long i = c % r.cols, j = c / r.cols;
         for (const auto& d : dirs) {
-            const long next = landing(c % r.cols, c / r.cols, d);
+            const long next = landing(i, j, d);
             if (next < 0 || parent(next) != -2) continue;
-            parent(next) = c;
+            parent(next) = static_cast<std::int32_t>(c);
             if (!standsOn(next % r.cols, next / r.cols)) {
                 found = next;
                 break;

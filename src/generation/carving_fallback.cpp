@@ -46,8 +46,7 @@ void Form57::restartcarvingwatch() {
     walkerguide.givenupnow.clear();
     patterncarvedsides = 0;
     steeringfallbackused = false;
-    cutoffreopened.clear();
-    dugunderpasses.clear();
+    cutoffmends.clear();
 }
 
 // Once the fallback has been needed, every carve sends the completion scan back

@@ -10,31 +10,24 @@
 #include <vector>
 
 #include "core/canvas_patch.h"
+#include "generation/cut_off_mends.h"
 #include "generation/lattice_sides.h"
-#include "shell/form57.h"
 
 namespace tarnwick {
 
-namespace {
-
-// Sides across the side s, first left or up.
-int acrossside(int s) { return s < 2 ? 2 : 0; }
-
-}  // namespace
-
 // A passage beside the cell (i, j) at its side s, closed towards it and at
 // both its flanks, would read as an underpass's mouth once the cell is a passage.
-bool Form57::facesasmouthto(long i, long j, int s) const { return facesasmouth(i, j, acrossside(s), s); }
+bool CutOffMends::facesasmouthto(long i, long j, int s) const { return facesasmouth(i, j, acrossside(s), s); }
 
 // The clean cell e could become a dead end open at its side `open`: no passage
 // beside it faces it as a mouth. (One ahead of it would make it a mouth
 // itself, but then no step from it enters a clean cell, which the entry asks.)
-bool Form57::opensasdeadend(long e, int open) const {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::opensasdeadend(long e, int open) const {
+    const ReachLattice& r = maze.lattice();
     const long i = e % r.cols, j = e / r.cols;
     for (int s = 0; s < 4; ++s) {
-        const long n = latticeneighbour(e, s);
-        if (s == open || n < 0 || walkercellkind(n % r.cols, n / r.cols) != 2) continue;
+        const long n = r.neighbour(e, s);
+        if (s == open || n < 0 || maze.cellkind(n % r.cols, n / r.cols) != 2) continue;
         if (facesasmouthto(i, j, s)) return false;
     }
     return true;
@@ -43,34 +36,34 @@ bool Form57::opensasdeadend(long e, int open) const {
 // The dead end q beside a clean cell faces it as a mouth: taken back (on the
 // picture), it stays clean from then on, where the cell it hung from is left
 // sound. Its opening is set; true when it was.
-bool Form57::takebackfacing(long q, int& opening, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::takebackfacing(long q, int& opening, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
     if (!takesback(q % r.cols, q / r.cols, opening)) return false;
-    const auto [x1, y1] = latticecorner(q);
+    const auto [x1, y1] = r.corner(q);
     restoredrawing(x1 - 1, y1 - 1, x1 + r.step - 2, y1 + r.step - 2, drawing);
     restorelink(q % r.cols, q / r.cols, opening, drawing);
-    return leftsound(latticeneighbour(q, opening));
+    return leftsound(r.neighbour(q, opening));
 }
 
 // The clean cell c of a cut-off piece joined to the passage at its side s, and
 // the clean cell beyond it at side t joined to it, the dead ends that would
 // face c as mouths taken back: the walker can step on from there into the
 // piece. Painted in the passage's colour, or all left as it was.
-bool Form57::entryopens(long c, int s, int t, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
-    const long p = latticeneighbour(c, s), n = latticeneighbour(c, t);
-    if (n < 0 || walkercellkind(n % r.cols, n / r.cols) != 1 || cutoffreopened[static_cast<std::size_t>(n)]) return false;
-    const auto [nx, ny] = latticecorner(n);
-    if (keptcell(nx, ny)) return false;
-    const auto [x, y] = latticecorner(c);
+bool CutOffMends::entryopens(long c, int s, int t, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const long p = r.neighbour(c, s), n = r.neighbour(c, t);
+    if (n < 0 || maze.cellkind(n % r.cols, n / r.cols) != 1 || reopened[static_cast<std::size_t>(n)]) return false;
+    const auto [nx, ny] = r.corner(n);
+    if (maze.keptcell(nx, ny)) return false;
+    const auto [x, y] = r.corner(c);
     // The cells taken back, their parents' links and n's neighbours all lie
     // within three cells of c.
     CanvasPatch before(canvas, x - 3 * r.step, y - 3 * r.step, x + 4 * r.step - 1, y + 4 * r.step - 1);
     std::vector<std::pair<long, int>> takenback;
     bool opens = true;
     for (int u = 0; u < 4 && opens; ++u) {
-        const long q = latticeneighbour(c, u);
-        if (u == s || q < 0 || walkercellkind(q % r.cols, q / r.cols) != 2 || !facesasmouthto(c % r.cols, c / r.cols, u))
+        const long q = r.neighbour(c, u);
+        if (u == s || q < 0 || maze.cellkind(q % r.cols, q / r.cols) != 2 || !facesasmouthto(c % r.cols, c / r.cols, u))
             continue;
         int opening = 0;
         opens = takebackfacing(q, opening, drawing);
@@ -79,16 +72,16 @@ bool Form57::entryopens(long c, int s, int t, const Picture& drawing) {
     // Open at two sides, c is a mouth towards none.
     opens = opens && opensasdeadend(n, oppositeside(t));
     if (opens) {
-        const auto [px1, py1] = latticecorner(p);
+        const auto [px1, py1] = r.corner(p);
         const long colour = canvas.point(px1, py1);
         joinpassage(c, p, colour);
         joinpassage(n, c, colour);
         opens = false;
         for (int u = 0; u < 4 && !opens; ++u) {
-            const long m = latticeneighbour(n, u);
-            if (m < 0 || m == c || walkercellkind(m % r.cols, m / r.cols) != 1) continue;
-            const auto [mx, my] = latticecorner(m);
-            opens = entersfrom(mx, my, -latticesides[u][0], -latticesides[u][1]);
+            const long m = r.neighbour(n, u);
+            if (m < 0 || m == c || maze.cellkind(m % r.cols, m / r.cols) != 1) continue;
+            const auto [mx, my] = r.corner(m);
+            opens = maze.entersfrom(mx, my, -latticesides[u][0], -latticesides[u][1]);
         }
     }
     if (!opens) {
@@ -96,27 +89,27 @@ bool Form57::entryopens(long c, int s, int t, const Picture& drawing) {
         return false;
     }
     for (const auto& [q, opening] : takenback) {
-        const auto [qx, qy] = latticecorner(q);
-        const auto [tox, toy] = latticecorner(latticeneighbour(q, opening));
-        movefallback(qx, qy, tox, toy);
-        cutoffreopened[static_cast<std::size_t>(q)] = true;
+        const auto [qx, qy] = r.corner(q);
+        const auto [tox, toy] = r.corner(r.neighbour(q, opening));
+        maze.cellmoved(qx, qy, tox, toy);
+        reopened[static_cast<std::size_t>(q)] = true;
     }
     return true;
 }
 
 // Opens the clean cell (i, j) to a passage beside it and on into the piece
 // behind it, where the walker can then carve on. True when it did.
-bool Form57::openentry(long i, long j, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::openentry(long i, long j, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
     const long c = j * r.cols + i;
-    const auto [x, y] = latticecorner(c);
-    if (keptcell(x, y) || cutoffreopened[static_cast<std::size_t>(c)]) return false;
+    const auto [x, y] = r.corner(c);
+    if (maze.keptcell(x, y) || reopened[static_cast<std::size_t>(c)]) return false;
     for (int s = 0; s < 4; ++s) {
-        const long p = latticeneighbour(c, s);
-        if (p < 0 || walkercellkind(p % r.cols, p / r.cols) != 2 || !joinable(p, s)) continue;
+        const long p = r.neighbour(c, s);
+        if (p < 0 || maze.cellkind(p % r.cols, p / r.cols) != 2 || !joinable(p, s)) continue;
         for (int t = 0; t < 4; ++t)
             if (t != s && entryopens(c, s, t, drawing)) {
-                walkerreach.stale = true;
+                maze.repainted();
                 return true;
             }
     }

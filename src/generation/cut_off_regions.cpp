@@ -8,40 +8,40 @@
 #include <vector>
 
 #include "core/canvas_patch.h"
-#include "core/colours.h"
 #include "generation/clean_region_limit.h"
+#include "generation/cut_off_mends.h"
 #include "generation/lattice_sides.h"
-#include "shell/form57.h"
 
 namespace tarnwick {
 
 // The passage cell (i, j) of the reach's lattice opens to its neighbour at side
 // s when the grid line between them shows a passage colour.
-bool Form57::opensto(long i, long j, int s) const {
-    const WalkerReach& r = walkerreach;
-    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
+bool CutOffMends::opensto(long i, long j, int s) const {
+    const ReachLattice& r = maze.lattice();
+    const auto [x1, y1] = r.corner(i, j);
+    const long far = r.step - 2;
     const long x = latticesides[s][0] < 0 ? x1 - 1 : latticesides[s][0] > 0 ? x1 + far : x1;
     const long y = latticesides[s][1] < 0 ? y1 - 1 : latticesides[s][1] > 0 ? y1 + far : y1;
-    return isPassageColour(*this, canvas.point(x, y));
+    return maze.passageat(x, y);
 }
 
 // How many of the passage cell (i, j)'s sides are open.
-int Form57::openingcount(long i, long j) const {
+int CutOffMends::openingcount(long i, long j) const {
     int n = 0;
     for (int s = 0; s < 4; ++s) n += opensto(i, j, s) ? 1 : 0;
     return n;
 }
 
 // The clean cells joined to (i, j), up to `most` + 1 of them.
-std::vector<long> Form57::cleanpiece(long i, long j, long most) const {
-    const WalkerReach& r = walkerreach;
+std::vector<long> CutOffMends::cleanpiece(long i, long j, long most) const {
+    const ReachLattice& r = maze.lattice();
     std::vector<long> piece{j * r.cols + i};
     std::unordered_set<long> seen{piece.front()};
     for (std::size_t k = 0; k < piece.size() && static_cast<long>(piece.size()) <= most; ++k) {
         const long c = piece[k];
         for (const auto& s : latticesides) {
             const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
-            if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 1) continue;
+            if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || maze.cellkind(ni, nj) != 1) continue;
             if (seen.insert(n).second) piece.push_back(n);
         }
     }
@@ -50,39 +50,16 @@ std::vector<long> Form57::cleanpiece(long i, long j, long most) const {
 
 // A cell taken back stays clean: it breaks the loop the way in would close. A
 // step into it before the way in would close that loop there instead.
-bool Form57::heldclean(long x, long y) const {
-    const WalkerReach& r = walkerreach;
-    if (!r.filtering || (x - r.originx) % r.step != 0 || (y - r.originy) % r.step != 0) return false;
+bool CutOffMends::heldclean(long x, long y) const {
+    const ReachLattice& r = maze.lattice();
+    if (r.step <= 0 || (x - r.originx) % r.step != 0 || (y - r.originy) % r.step != 0) return false;
     const long i = (x - r.originx) / r.step, j = (y - r.originy) / r.step;
     const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
-    return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < cutoffreopened.size() && cutoffreopened[c];
-}
-
-// The underpass found would surface in a cell held clean, or land on one.
-bool Form57::surfacesonheld() const {
-    return heldclean(lookx1, looky1) || heldclean(lookx1 + stepx, looky1 + stepy);
-}
-
-// A square, the walker or a cell the walker goes back to stands on it. (The
-// last carve's cell, kept for placing the finish, moves off a cell taken back.)
-bool Form57::keptcell(long x, long y) const {
-    const long kept[5][2] = {
-        {startx1, starty1}, {finishx1, finishy1}, {homex1, homey1}, {cellx1, celly1}, {prevcellx1, prevcelly1}};
-    for (const auto& k : kept)
-        if (k[0] == x && k[1] == y) return true;
-    return false;
-}
-
-// The cell of the last carve, where the finish goes when it finds no other
-// place, moves from a cell taken back onto the passage it hung from.
-void Form57::movefallback(long x, long y, long tox, long toy) {
-    if (fallbackx1 != x || fallbacky1 != y) return;
-    fallbackx2 += tox - x, fallbacky2 += toy - y;
-    fallbackx1 = tox, fallbacky1 = toy;
+    return i >= 0 && j >= 0 && i < r.cols && j < r.rows && c < reopened.size() && reopened[c];
 }
 
 // The pixels of the box (xa, ya)-(xb, yb) as the drawing was.
-void Form57::restoredrawing(long xa, long ya, long xb, long yb, const Picture& drawing) {
+void CutOffMends::restoredrawing(long xa, long ya, long xb, long yb, const Picture& drawing) {
     for (long y = ya; y <= yb; ++y)
         for (long x = xa; x <= xb; ++x)
             if (x >= 0 && y >= 0 && x < drawing.width && y < drawing.height)
@@ -91,12 +68,12 @@ void Form57::restoredrawing(long xa, long ya, long xb, long yb, const Picture& d
 
 // A dead end that may be taken back: one opening, no square or the walker on
 // it, and no part of an underpass (a tunnel needs its mouth and its landing).
-bool Form57::takesback(long i, long j, int& opening) const {
-    const WalkerReach& r = walkerreach;
-    if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || walkercellkind(i, j) != 2) return false;
-    if (cutoffreopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
-    const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    if (keptcell(x, y) || underpasscell(x, y)) return false;
+bool CutOffMends::takesback(long i, long j, int& opening) const {
+    const ReachLattice& r = maze.lattice();
+    if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || maze.cellkind(i, j) != 2) return false;
+    if (reopened[static_cast<std::size_t>(j * r.cols + i)]) return false;
+    const auto [x, y] = r.corner(i, j);
+    if (maze.keptcell(x, y) || underpasscell(x, y)) return false;
     int openings = 0;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) ++openings, opening = s;
@@ -105,9 +82,10 @@ bool Form57::takesback(long i, long j, int& opening) const {
 
 // The neighbour's grid line towards the cell (i, j) at `side` as the drawing
 // was (the cell's own goes with its drawing cell).
-void Form57::restorelink(long i, long j, int side, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
-    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
+void CutOffMends::restorelink(long i, long j, int side, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const auto [x1, y1] = r.corner(i, j);
+    const long far = r.step - 2;
     const long dx = latticesides[side][0], dy = latticesides[side][1];
     if (dx != 0) {
         const long x = dx < 0 ? x1 - 2 : x1 + far + 1;
@@ -119,14 +97,15 @@ void Form57::restorelink(long i, long j, int side, const Picture& drawing) {
 }
 
 // The cell's drawing cell, and the parent's grid line towards it, as the drawing was.
-void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
-    const long x1 = r.originx + i * r.step, y1 = r.originy + j * r.step, far = r.step - 2;
-    movefallback(x1, y1, x1 + latticesides[opening][0] * r.step, y1 + latticesides[opening][1] * r.step);
+void CutOffMends::takeback(long i, long j, int opening, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const auto [x1, y1] = r.corner(i, j);
+    const long far = r.step - 2;
+    maze.cellmoved(x1, y1, x1 + latticesides[opening][0] * r.step, y1 + latticesides[opening][1] * r.step);
     restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
     restorelink(i, j, opening, drawing);
-    cutoffreopened[static_cast<std::size_t>(j * r.cols + i)] = true;
-    walkerreach.stale = true;
+    reopened[static_cast<std::size_t>(j * r.cols + i)] = true;
+    maze.repainted();
 }
 
 // Taking back the dead end (ai, aj) opens the clean cell (i, j) beside it to a
@@ -135,17 +114,18 @@ void Form57::takeback(long i, long j, int opening, const Picture& drawing) {
 // the cell taken back would only join the piece, and the next round would take
 // back the next dead end, eating into the maze without end. Tried on the
 // picture and put back.
-bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
-    const long x = r.originx + i * r.step, y = r.originy + j * r.step;
-    const long xa = r.originx + (ai - 1) * r.step, ya = r.originy + (aj - 1) * r.step;
+bool CutOffMends::takebackopens(long i, long j, long ai, long aj, int opening, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const auto [x, y] = r.corner(i, j);
+    const auto [xa, ya] = r.corner(ai - 1, aj - 1);
     CanvasPatch before(canvas, xa, ya, xa + 3 * r.step - 1, ya + 3 * r.step - 1);
-    const long far = r.step - 2, x1 = r.originx + ai * r.step, y1 = r.originy + aj * r.step;
+    const auto [x1, y1] = r.corner(ai, aj);
+    const long far = r.step - 2;
     restoredrawing(x1 - 1, y1 - 1, x1 + far, y1 + far, drawing);
     restorelink(ai, aj, opening, drawing);
     bool opens = false;
-    for (const auto& s : latticesides) opens = opens || entersfrom(x, y, s[0], s[1]);
-    opens = opens && leftsound(latticeneighbour(aj * r.cols + ai, opening));
+    for (const auto& s : latticesides) opens = opens || maze.entersfrom(x, y, s[0], s[1]);
+    opens = opens && leftsound(r.neighbour(aj * r.cols + ai, opening));
     before.putBack();
     return opens;
 }
@@ -153,15 +133,15 @@ bool Form57::takebackopens(long i, long j, long ai, long aj, int opening, const 
 // The passage cell c, which has just lost a dead end, keeps an opening, and is
 // no dead end facing a passage across its closed end: the solve would read
 // that as an underpass's mouth and cross under to wherever its scan stopped.
-bool Form57::leftsound(long c) const {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::leftsound(long c) const {
+    const ReachLattice& r = maze.lattice();
     const long i = c % r.cols, j = c / r.cols;
     const int openings = openingcount(i, j);
     if (openings != 1) return openings > 1;
     for (int s = 0; s < 4; ++s)
         if (opensto(i, j, s)) {
-            const long front = latticeneighbour(c, oppositeside(s));
-            return front < 0 || walkercellkind(front % r.cols, front / r.cols) != 2;
+            const long front = r.neighbour(c, oppositeside(s));
+            return front < 0 || maze.cellkind(front % r.cols, front / r.cols) != 2;
         }
     return false;
 }
@@ -170,48 +150,46 @@ bool Form57::leftsound(long c) const {
 // can enter, larger than a 3d maze leaves between its passages, until a cell
 // of such a piece is open to a step again; where no dead end borders a piece,
 // a loop's break that shuts it off moves elsewhere (loop_breaks.cpp). Each
-// cell is taken back at most once a maze, so this ends; true when the walker
-// has something to carve again.
-bool Form57::reopencutoffpieces() {
-    // The user's own dead ends stay as the user carved them.
-    if (mazekind != 2 || creationmode != 1) return false;
-    walkercanreach(cellx1, celly1);
-    const WalkerReach& r = walkerreach;
-    if (!r.filtering) return false;
-    const SnapshotStore::Shared drawing = snapshots.copy(snapshot::basepicture);
-    if (!drawing) return false;
+// cell is taken back at most once a maze, so this ends.
+bool CutOffMends::reopen(const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
     const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
-    if (cutoffreopened.size() != count) cutoffreopened.assign(count, false);
-    bool reopened = false;
+    if (reopened.size() != count) reopened.assign(count, false);
+    bool mended = false;
     // One dead end a piece: the one taken back joins the piece, and its parent,
     // a dead end now too, must stay, or a whole branch would go at once.
     std::vector<bool> handled(count, false);
     for (long j = 0; j < r.rows; ++j)
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
-            if (handled[c] || walkercellkind(i, j) != 1 || !r.cells[c]) continue;
+            if (handled[c] || maze.cellkind(i, j) != 1 || !maze.reachable(static_cast<long>(c))) continue;
             if (static_cast<long>(cleanpiece(i, j, mostcleanpiececells).size()) <= mostcleanpiececells) continue;
             for (const auto& s : latticesides) {
                 int opening = 0;
                 const long ai = i + s[0], aj = j + s[1];
-                if (!takesback(ai, aj, opening) || !takebackopens(i, j, ai, aj, opening, *drawing)) continue;
-                takeback(ai, aj, opening, *drawing);
-                reopened = handled[c] = true;
+                if (!takesback(ai, aj, opening) || !takebackopens(i, j, ai, aj, opening, drawing)) continue;
+                takeback(ai, aj, opening, drawing);
+                mended = handled[c] = true;
                 break;
             }
-            if (!handled[c] && moveloopbreak(i, j, *drawing)) reopened = handled[c] = true;
-            if (!handled[c] && openentry(i, j, *drawing)) reopened = handled[c] = true;
+            if (!handled[c] && moveloopbreak(i, j, drawing)) mended = handled[c] = true;
+            if (!handled[c] && openentry(i, j, drawing)) mended = handled[c] = true;
             if (!handled[c]) continue;
             // The piece as the mend left it: joined to (i, j), or, where a cell
             // beside it was carved on into the piece, to that cell.
             for (int s = -1; s < 4; ++s) {
                 const long ni = i + (s < 0 ? 0 : latticesides[s][0]), nj = j + (s < 0 ? 0 : latticesides[s][1]);
-                if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows) continue;
+                if (!r.inside(ni, nj)) continue;
                 for (const long n : cleanpiece(ni, nj, static_cast<long>(count))) handled[static_cast<std::size_t>(n)] = true;
             }
         }
-    if (reopened) walkercanreach(cellx1, celly1);
-    return reopened;
+    return mended;
+}
+
+// A new maze.
+void CutOffMends::clear() {
+    reopened.clear();
+    dugunderpasses.clear();
 }
 
 }  // namespace tarnwick

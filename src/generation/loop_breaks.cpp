@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/colours.h"
+#include "core/geometry.h"
+#include "generation/cut_off_mends.h"
 #include "generation/lattice_sides.h"
-#include "shell/form57.h"
 
 namespace tarnwick {
 
@@ -22,13 +22,13 @@ namespace tarnwick {
 // where a tunnel is one link from the cell it left to the cell where it
 // surfaced (the joins its dig painted, and the marks at its boxes' ends, are
 // no links).
-struct Form57::MazeTree {
-    const Form57& f;
+struct CutOffMends::MazeTree {
+    const CutOffMends& mends;
     std::unordered_set<long> inner;              // cell * 4 + side: a link a dig painted between its cells
     std::unordered_multimap<long, long> tunnels;  // each tunnel both ways
-    explicit MazeTree(const Form57& form) : f(form) {
-        const WalkerReach& r = f.walkerreach;
-        for (const DugUnderpass& u : f.dugunderpasses) {
+    explicit MazeTree(const CutOffMends& m) : mends(m) {
+        const ReachLattice& r = mends.maze.lattice();
+        for (const DugUnderpass& u : mends.dugunderpasses) {
             const long i = (u.fromx - r.originx) / r.step, j = (u.fromy - r.originy) / r.step;
             const int along = sidetowards(u.sx, u.sy);
             for (const long k : u.joins) {
@@ -42,21 +42,21 @@ struct Form57::MazeTree {
         }
     }
     bool passage(long c) const {
-        const WalkerReach& r = f.walkerreach;
-        return c >= 0 && c < r.cols * r.rows && f.walkercellkind(c % r.cols, c / r.cols) == 2;
+        const ReachLattice& r = mends.maze.lattice();
+        return c >= 0 && c < r.cols * r.rows && mends.maze.cellkind(c % r.cols, c / r.cols) == 2;
     }
     // Both cells show the link's passage colour at their edges (a mark shows at one).
     bool linked(long c, int side) const {
-        const WalkerReach& r = f.walkerreach;
+        const ReachLattice& r = mends.maze.lattice();
         const long i = c % r.cols, j = c / r.cols, ni = i + latticesides[side][0], nj = j + latticesides[side][1];
         if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || inner.count(c * 4 + side) != 0) return false;
-        return passage(c) && passage(nj * r.cols + ni) && f.opensto(i, j, side) &&
-               f.opensto(ni, nj, oppositeside(side));
+        return passage(c) && passage(nj * r.cols + ni) && mends.opensto(i, j, side) &&
+               mends.opensto(ni, nj, oppositeside(side));
     }
     std::vector<long> links(long c) const {
         std::vector<long> out;
         for (int s = 0; s < 4; ++s)
-            if (linked(c, s)) out.push_back(c + latticesides[s][1] * f.walkerreach.cols + latticesides[s][0]);
+            if (linked(c, s)) out.push_back(mends.maze.lattice().neighbour(c, s));
         const auto [a, b] = tunnels.equal_range(c);
         for (auto t = a; t != b; ++t) out.push_back(t->second);
         return out;
@@ -80,8 +80,8 @@ struct Form57::MazeTree {
 
 // Which cell k of the underpass, from the cell it left (0) to the landing's
 // last, the box corner (x, y) is; -1 off its way.
-long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
-    const long step = walkerreach.step, dx = x - u.fromx, dy = y - u.fromy;
+long CutOffMends::cellofunderpass(const DugUnderpass& u, long x, long y) const {
+    const long step = maze.lattice().step, dx = x - u.fromx, dy = y - u.fromy;
     const long k = std::max(std::abs(dx), std::abs(dy)) / step;
     return dx == k * step * u.sx && dy == k * step * u.sy && k <= u.cells ? k : -1;
 }
@@ -90,7 +90,7 @@ long Form57::cellofunderpass(const DugUnderpass& u, long x, long y) const {
 // through, from the cell it left up to the landing's last: taken back, that
 // last cell would close the landing at its far end, and the solve would read
 // the landing as one more closed box with no way out.
-bool Form57::underpasscell(long x, long y) const {
+bool CutOffMends::underpasscell(long x, long y) const {
     for (const DugUnderpass& u : dugunderpasses)
         if (cellofunderpass(u, x, y) >= 0) return true;
     return false;
@@ -98,9 +98,9 @@ bool Form57::underpasscell(long x, long y) const {
 
 // The cell c of the reach's lattice is a box a dig painted, closed all round
 // or joined to the free cell beside it.
-bool Form57::underpassbox(long c) const {
-    const WalkerReach& r = walkerreach;
-    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+bool CutOffMends::underpassbox(long c) const {
+    const ReachLattice& r = maze.lattice();
+    const auto [x, y] = r.corner(c);
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
         if (k >= 0 && std::find(u.boxes.begin(), u.boxes.end(), k) != u.boxes.end()) return true;
@@ -114,10 +114,10 @@ bool Form57::underpassbox(long c) const {
 // a dig left is no mouth (the solve reads the tunnel from the cell after it,
 // which the dig joined to it), nor is the landing's last cell (beyond the
 // landing, joined to it): both are joined like any passage.
-bool Form57::joinable(long c, int side) const {
-    const WalkerReach& r = walkerreach;
-    const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
-    if (keptcell(x, y)) return false;
+bool CutOffMends::joinable(long c, int side) const {
+    const ReachLattice& r = maze.lattice();
+    const auto [x, y] = r.corner(c);
+    if (maze.keptcell(x, y)) return false;
     if (!underpasscell(x, y)) return true;
     for (const DugUnderpass& u : dugunderpasses) {
         const long k = cellofunderpass(u, x, y);
@@ -131,10 +131,10 @@ bool Form57::joinable(long c, int side) const {
 
 // The clean cell e of the reach's lattice is painted a passage in `colour`, open
 // to its neighbour n.
-void Form57::joinpassage(long e, long n, long colour) {
-    const WalkerReach& r = walkerreach;
+void CutOffMends::joinpassage(long e, long n, long colour) {
+    const ReachLattice& r = maze.lattice();
     auto box = [&](long c) {
-        const long x = r.originx + c % r.cols * r.step, y = r.originy + c / r.cols * r.step;
+        const auto [x, y] = r.corner(c);
         return CellRect{x, y, x + r.step - 3, y + r.step - 3};
     };
     const CellRect here = box(e), there = box(n);
@@ -146,27 +146,14 @@ void Form57::joinpassage(long e, long n, long colour) {
     else canvas.fillBox(here.x1, gy1, here.x2, gy2, colour);
 }
 
-// The box corner of the cell c of the reach's lattice.
-std::pair<long, long> Form57::latticecorner(long c) const {
-    const WalkerReach& r = walkerreach;
-    return {r.originx + c % r.cols * r.step, r.originy + c / r.cols * r.step};
-}
-
-// The cell c's neighbour at side s, or -1 off the lattice.
-long Form57::latticeneighbour(long c, int s) const {
-    const WalkerReach& r = walkerreach;
-    const long i = c % r.cols + latticesides[s][0], j = c / r.cols + latticesides[s][1];
-    return i < 0 || j < 0 || i >= r.cols || j >= r.rows ? -1 : j * r.cols + i;
-}
-
 // Across a join along `side` of the clean cell (i, j), the passage at its side
 // s faces it as an underpass's mouth, and the cell would read as a passage the
 // underpass crosses: a passage there must be open at a side along the join,
 // or be a dug box (the solve reads a box only along its own underpass).
-bool Form57::facesasmouth(long i, long j, int side, int s) const {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::facesasmouth(long i, long j, int side, int s) const {
+    const ReachLattice& r = maze.lattice();
     const long ni = i + latticesides[s][0], nj = j + latticesides[s][1];
-    if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || walkercellkind(ni, nj) != 2) return false;
+    if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || maze.cellkind(ni, nj) != 2) return false;
     return !opensto(ni, nj, side) && !opensto(ni, nj, oppositeside(side)) && !underpassbox(nj * r.cols + ni);
 }
 
@@ -174,8 +161,8 @@ bool Form57::facesasmouth(long i, long j, int side, int s) const {
 // that faces a passage, which would read as an underpass's mouth. The join's
 // ends a and b gain the joined cell, between them, as they lose the break: an
 // end left a dead end is open towards it.
-bool Form57::leavesmouth(long c, long n, long a, long b) const {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::leavesmouth(long c, long n, long a, long b) const {
+    const ReachLattice& r = maze.lattice();
     const long ni = n % r.cols, nj = n / r.cols;
     const bool joinend = n == a || n == b;
     if (openingcount(ni, nj) - 1 + (joinend ? 1 : 0) != 1) return false;
@@ -185,22 +172,22 @@ bool Form57::leavesmouth(long c, long n, long a, long b) const {
         open = sidetowards(e % r.cols - ni, e / r.cols - nj);
     } else {
         for (int s = 0; s < 4; ++s)
-            if (opensto(ni, nj, s) && latticeneighbour(n, s) != c) open = s;
+            if (opensto(ni, nj, s) && r.neighbour(n, s) != c) open = s;
     }
     if (open < 0) return false;
-    const long front = latticeneighbour(n, oppositeside(open));
-    return front >= 0 && front != c && walkercellkind(front % r.cols, front / r.cols) == 2;
+    const long front = r.neighbour(n, oppositeside(open));
+    return front >= 0 && front != c && maze.cellkind(front % r.cols, front / r.cols) == 2;
 }
 
 // The break of the loop that joining a and b closes: a plain cell of the way
 // between them whose only links are the way's own; -1 where there is none.
-long Form57::loopbreakon(const MazeTree& tree, long a, long b) const {
-    const WalkerReach& r = walkerreach;
+long CutOffMends::loopbreakon(const MazeTree& tree, long a, long b) const {
+    const ReachLattice& r = maze.lattice();
     const std::vector<long> way = tree.way(a, b);
     for (std::size_t k = 1; k + 1 < way.size(); ++k) {
         const long c = way[k];
-        const auto [x, y] = latticecorner(c);
-        if (!keptcell(x, y) && !underpasscell(x, y) && !cutoffreopened[static_cast<std::size_t>(c)] &&
+        const auto [x, y] = r.corner(c);
+        if (!maze.keptcell(x, y) && !underpasscell(x, y) && !reopened[static_cast<std::size_t>(c)] &&
             tree.tunnels.count(c) == 0 && openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
             !leavesmouth(c, way[k - 1], a, b) && !leavesmouth(c, way[k + 1], a, b))
             return c;
@@ -209,29 +196,29 @@ long Form57::loopbreakon(const MazeTree& tree, long a, long b) const {
 }
 
 // The break goes back to the drawing, with its links.
-void Form57::takebackbreak(const MazeTree& tree, long cut, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
-    const auto [cx, cy] = latticecorner(cut);
+void CutOffMends::takebackbreak(const MazeTree& tree, long cut, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const auto [cx, cy] = r.corner(cut);
     for (int s = 0; s < 4; ++s)
         if (tree.linked(cut, s)) {
             restorelink(cut % r.cols, cut / r.cols, s, drawing);
-            const auto [nx, ny] = latticecorner(cut + latticesides[s][1] * r.cols + latticesides[s][0]);
-            movefallback(cx, cy, nx, ny);
+            const auto [nx, ny] = r.corner(r.neighbour(cut, s));
+            maze.cellmoved(cx, cy, nx, ny);
         }
     restoredrawing(cx - 1, cy - 1, cx + r.step - 2, cy + r.step - 2, drawing);
-    cutoffreopened[static_cast<std::size_t>(cut)] = true;
-    walkerreach.stale = true;
+    reopened[static_cast<std::size_t>(cut)] = true;
+    maze.repainted();
 }
 
 // The clean cell (i, j) between two passages is joined to both, and the loop
 // that closes is broken at a cell with no other link. True when it was.
-bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
-    const WalkerReach& r = walkerreach;
+bool CutOffMends::moveloopbreak(long i, long j, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
     for (int side = 0; side < 4; side += 2) {
         const long ai = i + latticesides[side][0], aj = j + latticesides[side][1];
         const long bi = i + latticesides[side + 1][0], bj = j + latticesides[side + 1][1];
         if (ai < 0 || aj < 0 || bi >= r.cols || bj >= r.rows) continue;
-        if (walkercellkind(ai, aj) != 2 || walkercellkind(bi, bj) != 2) continue;
+        if (maze.cellkind(ai, aj) != 2 || maze.cellkind(bi, bj) != 2) continue;
         const long a = aj * r.cols + ai, b = bj * r.cols + bi;
         if (!joinable(a, side) || !joinable(b, side)) continue;
         const int across = side == 0 ? 2 : 0;
@@ -240,7 +227,7 @@ bool Form57::moveloopbreak(long i, long j, const Picture& drawing) {
         const long cut = loopbreakon(tree, a, b);
         if (cut < 0) continue;
         // The cell joins both passages in the colour of the first.
-        const long colour = canvas.point(latticecorner(a).first, latticecorner(a).second);
+        const long colour = canvas.point(r.corner(a).first, r.corner(a).second);
         for (const long n : {a, b}) joinpassage(j * r.cols + i, n, colour);
         takebackbreak(tree, cut, drawing);
         return true;

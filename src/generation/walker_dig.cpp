@@ -134,7 +134,7 @@ void Form57::digunderpass() {
     setPreviousCell(*this, currentCell(*this));
     // The tunnel runs straight from the cell it left up to the landing's last
     // cell, where the walker carves on.
-    dugunderpasses.push_back({fromx, fromy, sx, sy, plan.end + 2, std::move(joins), std::move(boxes)});
+    cutoffmends.dugunderpasses.push_back({fromx, fromy, sx, sy, plan.end + 2, std::move(joins), std::move(boxes)});
     walkcarved();
 }
 

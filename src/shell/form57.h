@@ -20,6 +20,7 @@
 #include "core/state.h"
 #include "core/ui.h"
 #include "directionpatterns/pattern_runs.h"
+#include "generation/cut_off_mends.h"
 #include "platform/platform.h"
 #include "platform/textfiles.h"
 #include "shell/loop_stage.h"

@@ -27,8 +27,8 @@ protected:
         setCurrentCell(form, box({0, 4}));
         form.walkerreach.stale = true;
         form.walkercanreach(form.cellx1, form.celly1);
-        form.dugunderpasses.clear();
-        if (dug) form.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
+        form.cutoffmends.dugunderpasses.clear();
+        if (dug) form.cutoffmends.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
         return bench::misreadTunnels(form);
     }
 };

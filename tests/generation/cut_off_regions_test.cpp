@@ -339,11 +339,11 @@ TEST_F(CutOffPieces, TheCellATunnelLeftIsJoinedLikeAnyPassage) {
     form.walkercanreach(form.cellx1, form.celly1);
     const Form57::WalkerReach& r = form.walkerreach;
     auto at = [&](LatticeCell c) { return (box(c).y1 - r.originy) / r.step * r.cols + (box(c).x1 - r.originx) / r.step; };
-    form.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
+    form.cutoffmends.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
     for (int side = 0; side < 4; ++side) {
-        EXPECT_TRUE(form.joinable(at({2, 4}), side)) << "side " << side;
-        EXPECT_FALSE(form.joinable(at({3, 4}), side)) << "side " << side;
-        EXPECT_FALSE(form.joinable(at({5, 4}), side)) << "side " << side;
+        EXPECT_TRUE(form.cutoffmends.joinable(at({2, 4}), side)) << "side " << side;
+        EXPECT_FALSE(form.cutoffmends.joinable(at({3, 4}), side)) << "side " << side;
+        EXPECT_FALSE(form.cutoffmends.joinable(at({5, 4}), side)) << "side " << side;
     }
 }
 
@@ -356,11 +356,11 @@ TEST_F(CutOffPieces, TheCellBeyondALandingIsNotTakenBack) {
     const Form57::WalkerReach& r = form.walkerreach;
     const LatticeCell beyond{6, 4};
     const long i = (box(beyond).x1 - r.originx) / r.step, j = (box(beyond).y1 - r.originy) / r.step;
-    form.cutoffreopened.assign(static_cast<std::size_t>(r.cols * r.rows), false);
+    form.cutoffmends.reopened.assign(static_cast<std::size_t>(r.cols * r.rows), false);
     int opening = 0;
-    ASSERT_TRUE(form.takesback(i, j, opening)) << "a dead end like any other, without the tunnel";
-    form.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
-    EXPECT_FALSE(form.takesback(i, j, opening));
+    ASSERT_TRUE(form.cutoffmends.takesback(i, j, opening)) << "a dead end like any other, without the tunnel";
+    form.cutoffmends.dugunderpasses.push_back({box({2, 4}).x1, box({2, 4}).y1, 1, 0, 4, {0}, {1}});
+    EXPECT_FALSE(form.cutoffmends.takesback(i, j, opening));
 }
 
 // The entrance (4, 4) lies between (4, 3), open up and to the left, and the

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "generation/clean_region_limit.h"
 #include "platform/picture_files.h"
 #include "solving/maze_property.h"
 #include "support/clean_regions.h"
@@ -47,8 +48,8 @@ TEST(CutOffStrokes3d, AreCarvedAndSolved) {
         const SolvedMaze maze = makeAndSolve(drawingRecipe(2, wall, h.mazeSeed, h.width, h.height, 150), 1'000'000);
         ASSERT_TRUE(maze.made);
         const CleanPieces pieces = cleanPieces(reachedUncarved(thin, maze.state, maze.madePicture), maze.state);
-        EXPECT_LE(pieces.largest, 12) << "at drawing cell (" << pieces.largestAt.first << ","
-                                      << pieces.largestAt.second << ")";
+        EXPECT_LE(pieces.largest, mostcleanpiececells)
+            << "at drawing cell (" << pieces.largestAt.first << "," << pieces.largestAt.second << ")";
         ASSERT_TRUE(maze.solved);
         EXPECT_EQ(readTrail(maze).fault, "");
     }

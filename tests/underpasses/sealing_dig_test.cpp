@@ -129,5 +129,20 @@ TEST_F(SealingDigTest, ReadsTheCellsTheDigPaints) {
     EXPECT_EQ(walkerCell().col, planned.back().col) << "the walker stands on the landing's last cell";
 }
 
+// The stroke's far end meets (16, 4), the landing of a tunnel dug down under
+// (16, 3) before: closed at its flanks for good, it lets no step turn off
+// into the stroke, which would be shut off for good, as the straight
+// corridor between two blocks was when two tunnels closed its two ends.
+TEST_F(SealingDigTest, TheLandingOfAnEarlierTunnelIsNoWayIntoTheStroke) {
+    CellArt art = rowUnderTwoPassages;
+    art.insert(art.end(), {"R R R . R R R R R R R R R R R R #", "                                 ",
+                           "R R R . . . . . . . . . . . . . #", "                                |",
+                           "R R R R R R R R R R R R R R R R #"});
+    carveRightOn(art);
+    form.walk3dstep();
+    EXPECT_EQ(walkerCell(), (Cell{0, 2}));
+    EXPECT_EQ(read(), art) << "nothing is painted";
+}
+
 }  // namespace
 }  // namespace tarnwick::test

@@ -39,18 +39,9 @@ bool Form57::walkerguidepath() {
     g.searched = 0;
     const long from = walkerguidecell(cellx1, celly1);
     if (from < 0) return false;
-    // The search's marks live beside the guide and hold only for the search
-    // that wrote them, so a near cell costs no pass over the whole lattice.
-    const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
-    if (g.marks.size() != count || ++g.search == 0) {
-        g.marks.assign(count, {});
-        g.search = 1;
-    }
-    auto mark = [&](std::size_t at) -> GuideMark& {
-        GuideMark& m = g.marks[at];
-        if (m.search != g.search) m = {g.search, -2};
-        return m;
-    };
+    // The search's marks live beside the guide, so a near cell costs no pass
+    // over the whole lattice.
+    g.parents.start(static_cast<std::size_t>(r.cols * r.rows));
     const long finish = walkerguidecell(finishx1, finishy1);
     // The search paints nothing: the kinds kept for the picture as it starts hold throughout.
     keepcellkinds();
@@ -88,8 +79,7 @@ bool Form57::walkerguidepath() {
     static constexpr long dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     std::vector<long>& todo = g.todo;  // first in, first out: from todo[head] on
     todo.assign(1, from);
-    auto parent = [&](long cell) -> std::int32_t& { return mark(static_cast<std::size_t>(cell)).parent; };
-    parent(from) = -1;
+    g.parents.mark(static_cast<std::size_t>(from), -1);
     long found = -1;
     for (std::size_t head = 0; head < todo.size() && found < 0; ++head) {
         const long c = todo[head];
@@ -97,8 +87,7 @@ bool Form57::walkerguidepath() {
         const long i = c % r.cols, j = c / r.cols;
         for (const auto& d : dirs) {
             const long next = landing(i, j, d);
-            if (next < 0 || parent(next) != -2) continue;
-            parent(next) = static_cast<std::int32_t>(c);
+            if (next < 0 || !g.parents.mark(static_cast<std::size_t>(next), static_cast<std::int32_t>(c))) continue;
             if (!standsOn(next % r.cols, next / r.cols)) {
                 found = next;
                 break;
@@ -108,7 +97,7 @@ bool Form57::walkerguidepath() {
     }
     testcount = keptcount;
     if (found < 0) return false;
-    for (long c = found; c != -1; c = parent(c)) g.path.push_back(c);
+    for (long c = found; c != -1; c = g.parents.value(static_cast<std::size_t>(c))) g.path.push_back(c);
     std::reverse(g.path.begin(), g.path.end());
     g.targetx = r.originx + found % r.cols * r.step;
     g.targety = r.originy + found / r.cols * r.step;

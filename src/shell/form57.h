@@ -17,6 +17,7 @@
 #include "core/geometry.h"
 #include "core/program_end.h"
 #include "core/random.h"
+#include "core/search_marks.h"
 #include "core/state.h"
 #include "core/ui.h"
 #include "directionpatterns/pattern_runs.h"

@@ -33,7 +33,7 @@ long Form57::walkerguidecell(long x, long y) const {
 bool Form57::walkerguidepath() {
     WalkerGuide& g = walkerguide;
     const WalkerReach& r = walkerreach;
-    walkercanreach(cellx1, celly1);  // the reach up to date before its lattice is read
+    keepwalkerreach();  // before its lattice is read
     g.path.clear();
     g.at = 0;
     g.searched = 0;

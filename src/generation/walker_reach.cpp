@@ -29,6 +29,18 @@ bool sameValues(const std::array<long, N>& a, const std::array<long, N>& b) {
 }  // namespace
 
 bool Form57::walkercanreach(long x, long y) {
+    keepwalkerreach();
+    const WalkerReach& r = walkerreach;
+    if (!r.filtering) return true;
+    // Off the lattice, or outside it (left or above: before its first cell), no cell of the reach.
+    const long dx = x - r.originx, dy = y - r.originy;
+    if (dx < 0 || dy < 0 || dx % r.step != 0 || dy % r.step != 0) return true;
+    const long i = dx / r.step, j = dy / r.step;
+    if (i >= r.cols || j >= r.rows) return true;
+    return r.cells[static_cast<std::size_t>(j * r.cols + i)] != 0;
+}
+
+void Form57::keepwalkerreach() {
     WalkerReach& r = walkerreach;
     // Asked on most passes: the colour tables are read only when they may have changed.
     const std::array<long, 12> settings{wallsizex, wallsizey,      gridstepx,       mazekind,
@@ -49,13 +61,6 @@ bool Form57::walkercanreach(long x, long y) {
         r.settings = settings;
         recomputewalkerreach();
     }
-    if (!r.filtering) return true;
-    // Off the lattice, or outside it (left or above: before its first cell), no cell of the reach.
-    const long dx = x - r.originx, dy = y - r.originy;
-    if (dx < 0 || dy < 0 || dx % r.step != 0 || dy % r.step != 0) return true;
-    const long i = dx / r.step, j = dy / r.step;
-    if (i >= r.cols || j >= r.rows) return true;
-    return r.cells[static_cast<std::size_t>(j * r.cols + i)] != 0;
 }
 
 void Form57::recomputewalkerreach() {

@@ -126,8 +126,9 @@ int main(int argc, char** argv) {
         }
         const Case& sweep =
             *std::find_if(std::begin(cases), std::end(cases), [](const Case& c) { return c.name == "sweep"; });
-        report(sweep, bench::sweepFaults(sweep.passes, *only));
-        return 0;
+        const double faults = bench::sweepFaults(sweep.passes, *only);
+        report(sweep, faults);
+        return faults > 0 ? 1 : 0;
     }
     for (int i = 1; i < argc; ++i) {
         const auto named = [&](const Case& c) { return c.name == argv[i]; };

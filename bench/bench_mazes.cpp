@@ -46,7 +46,7 @@ long carvedCells(const Form57& f) {
     long cells = 0;
     for (long y = f.wallsizey; y <= f.canvas.height() - f.gridstepy; y += f.gridstepy)
         for (long x = f.wallsizex; x <= f.canvas.width() - f.gridstepx; x += f.gridstepx)
-            cells += isPassageColour(f, f.canvas.point(x + 1, y + 1)) ? 1 : 0;
+            cells += isPassageColourValue(f, f.canvas.point(x + 1, y + 1)) ? 1 : 0;
     return cells;
 }
 

@@ -10,7 +10,7 @@ test::CellPicture drawnCells(const State& s, const Picture& made) {
     // throughout, as making found it: a cell the drawing only partly covers is
     // no cell of the maze.
     const auto drawn = [&](long x, long y) {
-        if (isPassageColour(s, made.at(static_cast<int>(x + 1), static_cast<int>(y + 1)))) return true;
+        if (isPassageColourValue(s, made.at(static_cast<int>(x + 1), static_cast<int>(y + 1)))) return true;
         for (long py = y; py < y + wall; ++py)
             for (long px = x; px < x + wall; ++px)
                 if (!isOpenColour(s, made.at(static_cast<int>(px), static_cast<int>(py)))) return false;

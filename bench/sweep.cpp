@@ -34,12 +34,30 @@ struct Pick {
     long wall = thinStrokeWall;
 };
 
-bool picks(const SweepFilter& f, const Pick& p) {
-    return (f.drawing.empty() || f.drawing == p.drawing) && (f.kind.empty() || p.kind == nullptr || f.kind == p.kind) &&
-           (f.place.empty() || (p.place != nullptr && f.place == p.place)) &&
-           (f.width == 0 || (f.width == p.window.width && f.height == p.window.height)) &&
-           (f.seed == 0 || f.seed == p.seed) && (f.wall == 0 || f.wall == p.wall);
-}
+// The runs the filter picks, in the sweep's order, dealt out in turn to its parts.
+class Picker {
+public:
+    explicit Picker(const SweepFilter& f) : f_(f) {}
+    const SweepFilter& filter() const { return f_; }
+    // Whether to make the run: it matches every flag and falls to the part asked for.
+    bool picks(const Pick& p) {
+        if (!matches(p)) return false;
+        return dealt_++ % f_.parts == f_.part - 1;
+    }
+
+private:
+    bool matches(const Pick& p) const {
+        return (f_.drawing.empty() || f_.drawing == p.drawing) &&
+               (f_.kind.empty() || p.kind == nullptr || f_.kind == p.kind) &&
+               (f_.place.empty() || (p.place != nullptr && f_.place == p.place)) &&
+               (f_.width == 0 || (f_.width == p.window.width && f_.height == p.window.height)) &&
+               (f_.firstSeed == 0 || (f_.firstSeed <= p.seed && p.seed <= f_.lastSeed)) &&
+               (f_.wall == 0 || f_.wall == p.wall);
+    }
+
+    const SweepFilter& f_;
+    long dealt_ = 0;
+};
 
 std::string windowName(Window w) { return std::to_string(w.width) + "x" + std::to_string(w.height); }
 
@@ -70,14 +88,15 @@ struct TalliesByKind {
     }
 };
 
-void exampleRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t passesPerCell) {
+void exampleRuns(TalliesByKind& tallies, Picker& picker, std::uint64_t passesPerCell) {
+    const SweepFilter& only = picker.filter();
     for (const ExampleDrawing& example : exampleDrawings)
         for (long wall = 5; wall <= 50; ++wall)
             for (bool pipe : {false, true})
                 for (std::uint64_t seed : {1, 2}) {
                     // Without the switch the example keeps its own kind, regular or 3d: told once made.
                     const Pick pick{example.name, nullptr, nullptr, exampleWindow, seed, wall};
-                    if (!picks(only, pick) || (!only.kind.empty() && (only.kind == "3d-pipe") != pipe)) continue;
+                    if ((!only.kind.empty() && (only.kind == "3d-pipe") != pipe) || !picker.picks(pick)) continue;
                     MazeWorkDir dir;
                     const CostedMaze maze = exampleMaze(example.item, wall, pipe, seed, passesPerCell);
                     const std::size_t k = kindIndex(maze.out.state.mazekind);
@@ -91,14 +110,14 @@ void exampleRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t 
 
 // The thin-stroke or looped drawings at wall size 5 in each kind, three seeds at each size.
 template <std::size_t n>
-void strokeRuns(TalliesByKind& tallies, const test::ThinStroke (&drawings)[n], const SweepFilter& only,
+void strokeRuns(TalliesByKind& tallies, const test::ThinStroke (&drawings)[n], Picker& picker,
                 std::uint64_t passesPerCell) {
     for (const Window w : windows)
         for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
             for (const test::ThinStroke drawing : drawings)
                 for (std::uint64_t seed : {1, 2, 3}) {
                     const Pick pick{test::thinStrokeName(drawing), mazeKinds[k].name, nullptr, w, seed};
-                    if (picks(only, pick))
+                    if (picker.picks(pick))
                         tallies.kinds[k].add(describe(drawing, mazeKinds[k], w.width, w.height, seed),
                                              rerun(pick, mazeKinds[k].name),
                                              thinStrokeMaze(drawing, mazeKinds[k], w.width, w.height, seed,
@@ -107,7 +126,7 @@ void strokeRuns(TalliesByKind& tallies, const test::ThinStroke (&drawings)[n], c
 }
 
 // Each small drawing in each corner and the middle of each window, in each kind.
-void smallRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t passesPerCell) {
+void smallRuns(TalliesByKind& tallies, Picker& picker, std::uint64_t passesPerCell) {
     constexpr std::uint64_t seed = 1;
     for (const Window w : windows)
         for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
@@ -115,7 +134,7 @@ void smallRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t pa
                 for (const test::Placement where : test::placements) {
                     const char* name = test::smallDrawingName(drawing);
                     const Pick pick{name, mazeKinds[k].name, test::placementName(where), w, seed};
-                    if (!picks(only, pick)) continue;
+                    if (!picker.picks(pick)) continue;
                     const test::CellPicture picture = test::smallPicture(drawing, where, w.width, w.height, seed,
                                                                          thinStrokeWall, mazeKinds[k].stride);
                     tallies.kinds[k].add(std::string(name) + " " + test::placementName(where) + " " +
@@ -126,17 +145,21 @@ void smallRuns(TalliesByKind& tallies, const SweepFilter& only, std::uint64_t pa
 }
 
 // One drawn family in each kind at each window and wall size, three seeds
-// each; or at the one seed asked for, whichever it is.
-void familyRuns(TalliesByKind& tallies, DrawnFamily family, const SweepFilter& only, std::uint64_t passesPerCell) {
+// each; or at the seeds asked for, whichever they are.
+void familyRuns(TalliesByKind& tallies, DrawnFamily family, Picker& picker, std::uint64_t passesPerCell) {
     const char* name = drawnFamilyName(family);
-    const std::vector<std::uint64_t> seeds =
-        only.seed != 0 ? std::vector<std::uint64_t>{only.seed} : std::vector<std::uint64_t>{1, 2, 3};
+    const SweepFilter& only = picker.filter();
+    std::vector<std::uint64_t> seeds{1, 2, 3};
+    if (only.firstSeed != 0) {
+        seeds.clear();
+        for (std::uint64_t seed = only.firstSeed; seed <= only.lastSeed; ++seed) seeds.push_back(seed);
+    }
     for (const Window w : windows)
         for (const long wall : familyWalls)
             for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
                 for (const std::uint64_t seed : seeds) {
                     const Pick pick{name, mazeKinds[k].name, nullptr, w, seed, wall};
-                    if (!picks(only, pick)) continue;
+                    if (!picker.picks(pick)) continue;
                     const test::CellPicture picture = drawnFamilyPicture(family, w.width, w.height, seed,
                                                                          static_cast<int>(wall), mazeKinds[k].stride);
                     tallies.kinds[k].add(std::string(name) + " " + mazeKinds[k].name + " " + windowName(w) + " wall " +
@@ -159,16 +182,17 @@ double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
         TalliesByKind tallies{name};
         double seconds = 0;
     };
+    Picker picker(only);
     std::vector<Section> sections;
-    sections.push_back({"examples", [&](TalliesByKind& t) { exampleRuns(t, only, passesPerCell); }});
+    sections.push_back({"examples", [&](TalliesByKind& t) { exampleRuns(t, picker, passesPerCell); }});
     sections.push_back(
-        {"thin strokes", [&](TalliesByKind& t) { strokeRuns(t, test::thinStrokes, only, passesPerCell); }});
+        {"thin strokes", [&](TalliesByKind& t) { strokeRuns(t, test::thinStrokes, picker, passesPerCell); }});
     sections.push_back(
-        {"looped strokes", [&](TalliesByKind& t) { strokeRuns(t, test::loopedStrokes, only, passesPerCell); }});
-    sections.push_back({"small drawings", [&](TalliesByKind& t) { smallRuns(t, only, passesPerCell); }});
+        {"looped strokes", [&](TalliesByKind& t) { strokeRuns(t, test::loopedStrokes, picker, passesPerCell); }});
+    sections.push_back({"small drawings", [&](TalliesByKind& t) { smallRuns(t, picker, passesPerCell); }});
     for (const DrawnFamily family : drawnFamilies)
         sections.push_back({drawnFamilyName(family),
-                            [&, family](TalliesByKind& t) { familyRuns(t, family, only, passesPerCell); }});
+                            [&, family](TalliesByKind& t) { familyRuns(t, family, picker, passesPerCell); }});
     for (Section& section : sections) {
         const Clock::time_point start = Clock::now();
         section.run(section.tallies);

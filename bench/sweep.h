@@ -11,11 +11,14 @@ struct SweepFilter {
     std::string kind;     // regular, 3d or 3d-pipe
     std::string place;    // a small drawing's place: top-left, top-right, bottom-left, bottom-right, centre
     int width = 0, height = 0;
-    std::uint64_t seed = 0;
+    std::uint64_t firstSeed = 0, lastSeed = 0;  // a drawn family is made at each; the others at their own in the range
     long wall = 0;  // the wall size
+    // The runs are dealt out in turn to `parts` parts, and only part `part` (from 1) is made.
+    long part = 1, parts = 1;
 };
 // Reads the flags after "sweep": --drawing NAME, --kind KIND, --size WxH,
-// --seed N, --place PLACE, --wall N. Unset with a message on anything else.
+// --seed N or A-B, --place PLACE, --wall N, --part K/N. Unset with a message
+// on anything else.
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message);
 extern const char* const sweepUsage;
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "sweep.h"
@@ -7,18 +8,21 @@
 namespace tarnwick::bench {
 
 const char* const sweepUsage =
-    "tarnwick-bench sweep [--drawing NAME] [--kind regular|3d|3d-pipe] [--size WxH] [--seed N]\n"
-    "                     [--place top-left|top-right|bottom-left|bottom-right|centre] [--wall N]\n"
+    "tarnwick-bench sweep [--drawing NAME] [--kind regular|3d|3d-pipe] [--size WxH] [--seed N|A-B]\n"
+    "                     [--place top-left|top-right|bottom-left|bottom-right|centre] [--wall N] [--part K/N]\n"
     "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
     "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
     "  handwriting, rings), a small drawing (small-maze, square-150, square-75; --place picks its place) or a\n"
     "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb). --wall\n"
     "  picks the wall size: the examples' from 5 to 50, the drawn families' 5 or 8 (the other drawings are\n"
-    "  made at 5); a drawn family is made at any --seed given, the others only at their own seeds. Each run\n"
-    "  prints its passes to placing, cells carved, passes a carved cell, clean cells a walk reaches, largest\n"
-    "  clean piece, the cells the make's own completion check still waits on as it ends, and whether it\n"
-    "  stalled or gave up; each run with a fault (an unsound trail or a tunnel the solve would misread too)\n"
-    "  is listed again at the end with the flags that make it alone.\n";
+    "  made at 5); --seed picks one seed or the seeds A to B: a drawn family is made at each of them, the\n"
+    "  others only at those of their own seeds it names. --part K/N deals the runs that match out in turn\n"
+    "  to N parts and makes part K alone, so that N processes make them between them (tools/sweep-parts\n"
+    "  runs the parts side by side). Each run prints its passes to placing, cells carved, passes a carved\n"
+    "  cell, clean cells a walk reaches, largest clean piece, the cells the make's own completion check\n"
+    "  still waits on as it ends, and whether it stalled or gave up; each run with a fault (an unsound\n"
+    "  trail or a tunnel the solve would misread too) is listed again at the end with the flags that make\n"
+    "  it alone. Exits 1 when it lists a fault.\n";
 
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
     SweepFilter filter;
@@ -26,6 +30,13 @@ std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& m
         char* end = nullptr;
         out = std::strtol(text, &end, 10);
         return end != text && *end == '\0' && out > 0;
+    };
+    // "A<sep>B", or with `alone` a lone "A" for "A<sep>A".
+    const auto range = [&number](const char* text, char sep, long& first, long& last, bool alone) {
+        const char* at = std::strchr(text, sep);
+        if (at == nullptr) return alone && number(text, first) && number(text, last);
+        const std::string head(text, at);
+        return number(head.c_str(), first) && number(at + 1, last);
     };
     for (int i = 0; i < argc; i += 2) {
         const std::string_view flag = argv[i];
@@ -43,8 +54,12 @@ std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& m
         } else if (flag == "--place") {
             filter.place = value;
         } else if (flag == "--seed") {
-            good = number(value, n);
-            filter.seed = static_cast<std::uint64_t>(n);
+            long first = 0, last = 0;
+            good = range(value, '-', first, last, true) && first <= last;
+            filter.firstSeed = static_cast<std::uint64_t>(first);
+            filter.lastSeed = static_cast<std::uint64_t>(last);
+        } else if (flag == "--part") {
+            good = range(value, '/', filter.part, filter.parts, false) && filter.part <= filter.parts;
         } else if (flag == "--wall") {
             good = number(value, n);
             filter.wall = n;
@@ -56,8 +71,11 @@ std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& m
             return std::nullopt;
         }
         if (!good) {
-            message = "sweep: " + std::string(flag) + (flag == "--size" ? " takes WxH" : " takes a positive number") +
-                      ", not " + value;
+            const char* takes = flag == "--size"   ? " takes WxH"
+                                : flag == "--seed" ? " takes a positive number N or a range A-B"
+                                : flag == "--part" ? " takes K/N, K from 1 to N"
+                                                   : " takes a positive number";
+            message = "sweep: " + std::string(flag) + takes + ", not " + value;
             return std::nullopt;
         }
     }

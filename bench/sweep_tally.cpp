@@ -22,7 +22,7 @@ bool solvedOnNothing(const test::SolvedMaze& out) {
     const State& s = out.state;
     if (s.startx1 == s.finishx1 && s.starty1 == s.finishy1) return true;
     return std::none_of(out.madePicture.pixels.begin(), out.madePicture.pixels.end(),
-                        [&s](std::uint32_t colour) { return isPassageColour(s, colour); });
+                        [&s](std::uint32_t colour) { return isPassageColourValue(s, colour); });
 }
 
 double perCell(std::uint64_t passes, std::uint64_t cells) {

@@ -30,26 +30,31 @@ inline std::uint8_t colourClassOf(const State& state, long colour) {
 }
 
 // Class tests of a colour.
+//
+// Whether a pixel of the picture is a passage is no question of its colour: the
+// drawing's ground shows a passage colour and is no passage. The two tests
+// below judge a colour value (a pen, a table's entry, a colour kept aside);
+// a reader of the picture asks MazePicture (core/maze_picture.h).
 inline bool isOpenColour(const State& state, long colour) {  // opencolors(1..17)
     return colourClassOf(state, colour) & ColourClasses::Open;
 }
 inline bool isBorderColour(const State& state, long colour) {  // bordercolors(1..16)
     return colourClassOf(state, colour) & ColourClasses::Border;
 }
-inline bool isPassageColour(const State& state, long colour) {  // passagecolors(1..16)
+inline bool isPassageColourValue(const State& state, long colour) {  // passagecolors(1..16)
     return colourClassOf(state, colour) & ColourClasses::Passage;
 }
 // Open and not passage.
 inline bool isCleanColour(const State& state, long colour) {
     return (colourClassOf(state, colour) & (ColourClasses::Open | ColourClasses::Passage)) == ColourClasses::Open;
 }
-// Path for the solver and the player: a passage colour, startcolor or finishcolor.
-inline bool isPathColour(const State& state, long colour) {
-    return isPassageColour(state, colour) || colour == state.startcolor || colour == state.finishcolor;
+// A colour the solver and the player walk on: a passage colour, startcolor or finishcolor.
+inline bool isPathColourValue(const State& state, long colour) {
+    return isPassageColourValue(state, colour) || colour == state.startcolor || colour == state.finishcolor;
 }
 // A usable pen or square colour: no passage colour and no marker.
 inline bool isUsableColour(const State& state, long colour) {
-    return !isPassageColour(state, colour) && !isMarker(colour);
+    return !isPassageColourValue(state, colour) && !isMarker(colour);
 }
 
 // Makes palette colour k (1..16) an open colour or a border colour; the other

@@ -128,13 +128,35 @@ std::function<bool(const CellRect&)> apartFrom(const State& s, const Canvas& can
     return [g = std::move(g), homeGroup](const CellRect& box) { return homeGroup != 0 && groupOf(g, box) != homeGroup; };
 }
 
+namespace {
+
+// Two cells fit together at wall size w, on the lattice of the maze kind (a
+// step of one cell or of two).
+bool roomAtWallSize(const State& s, const Canvas& canvas, long w) {
+    State at = s;
+    const long cells = cellsPerStep(s);
+    at.wallsizex = at.wallsizey = w;
+    at.gridstepx = at.gridstepy = cells * w;
+    return roomiestCell(at, canvas).has_value();
+}
+
+// Each wall size lays its lattice from a point of its own, so a larger one may
+// fit where a smaller one does not: every wall size the user can enter is tried.
+bool roomAtAnotherWallSize(const State& s, const Canvas& canvas) {
+    for (long w = smallestWallSize; w <= largestWallSize; ++w)
+        if (w != s.wallsizex && roomAtWallSize(s, canvas, w)) return true;
+    return false;
+}
+
+}  // namespace
+
 const char* noRoomMessageFor(const State& s, const Canvas& canvas) {
     const auto area = [&](long c) { return isOpenColour(s, c); };
     if (std::none_of(s.palette.begin() + 1, s.palette.end(), area)) return noAreaColourMessage;
     const bool blank = canvas.everyPixel(0, 0, canvas.width() - 1, canvas.height() - 1, 1,
                                          [&](long c) { return !isCleanColour(s, c); });
     if (blank) return blankDrawingMessage;
-    return s.wallsizex <= smallestWallSize ? noRoomAtSmallestWallSizeMessage : noRoomMessage;
+    return roomAtAnotherWallSize(s, canvas) ? noRoomMessage : noRoomAtSmallestWallSizeMessage;
 }
 
 }  // namespace tarnwick

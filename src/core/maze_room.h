@@ -31,8 +31,8 @@ std::optional<CellRect> roomierCell(const State& state, const Canvas& canvas, co
 std::function<bool(const CellRect&)> apartFrom(const State& state, const Canvas& canvas, const CellRect& home);
 
 // What the user is told when no two cells fit together, by what would give the
-// maze room: an area colour, something drawn in one, another wall size, or, at
-// the smallest, where no wall size gives more cells, a larger shape.
+// maze room: an area colour, something drawn in one, another wall size where
+// one from the smallest to the largest fits two cells, else a larger shape.
 constexpr const char* noAreaColourMessage =
     "The drawing has no room for a maze: no colour is ticked as an area. Tick a colour as an area.";
 constexpr const char* blankDrawingMessage =

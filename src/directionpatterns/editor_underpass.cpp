@@ -17,6 +17,9 @@ void Form57::editorunderpass() {
 // Answers by moveallowed only; the look cell ends on the landing place.
 void Form57::editorunderpasssearch() {
     const EditorColours colour(*this);
+    // The editor's field is no drawing: nothing in it is ground.
+    const DrawingGround noGround;
+    const MazePicture field(*this, canvas, noGround);
     const LevelRules rules = rulesOf(difficultylevel);
     const long w = wallsizex, sx = stepx, sy = stepy;
     auto pt = [this](long x, long y) { return canvas.point(x, y); };
@@ -43,7 +46,7 @@ void Form57::editorunderpasssearch() {
                 colour.blocked(pt(bx, by - w)) && colour.blocked(pt(bx, ly2 + sy + w)))
                 return refused();
             setLookCell(*this, lookCell(*this));
-            nocrosses();
+            nocrosses(field);
             if (moveallowed == 0) return;
         }
 
@@ -58,7 +61,7 @@ void Form57::editorunderpasssearch() {
                 underpasshits = 0;
                 advance();
                 if (mazekind == 2) {
-                    nocrosses();
+                    nocrosses(field);
                     if (moveallowed == 0) return;
                 }
             }

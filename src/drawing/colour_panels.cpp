@@ -45,13 +45,13 @@ void Form57::Command1_Click() {
     ui.setControlVisible("Command1", false);
     ui.setControlEnabled("Command1", false);
 
-    if (isPassageColour(*this, openpencolor) || isBorderColour(*this, openpencolor))
+    if (isPassageColourValue(*this, openpencolor) || isBorderColour(*this, openpencolor))
         if (auto free = firstFree(*this, opencolors)) openpencolor = *free;
-    if (isPassageColour(*this, borderpencolor) || isOpenColour(*this, borderpencolor))
+    if (isPassageColourValue(*this, borderpencolor) || isOpenColour(*this, borderpencolor))
         if (auto free = firstFree(*this, bordercolors)) borderpencolor = *free;
 
     const long window = canvas.backColour();
-    if (isPassageColour(*this, window) || isOpenColour(*this, window)) {
+    if (isPassageColourValue(*this, window) || isOpenColour(*this, window)) {
         tempcolor = window;
         // Setting the colour clears the drawing, so it is set once, and only to a free border
         // colour that differs from the one the window has.
@@ -64,7 +64,7 @@ void Form57::selectcolor_Click() {
     panelopensteps();
     for (int k = 1; k <= 16; ++k) ui.setControlValue(checkBox(k + 16), palette[k] == pencolor ? 1 : 0);
     for (int k = 1; k <= 16; ++k) {
-        if (isPassageColour(*this, palette[k])) continue;
+        if (isPassageColourValue(*this, palette[k])) continue;
         ui.setControlVisible(checkBox(k + 16), true);
         ui.setControlEnabled(checkBox(k + 16), true);
     }

@@ -42,10 +42,12 @@ void Form57::startnewdrawing(long kind) {
 }
 
 // The example's picture no longer goes on at the stage end, and the space
-// station's hold on colour 2 ends with its drawing.
+// station's hold on colour 2 ends with its drawing. No example is ticked then:
+// a tick on a drawing gone from the window would refuse that example's item.
 void Form57::replaceexample() {
     examplepending = 0;
     examplereplaced = 1;
+    menus::set(ui, menus::Op::Untick, menus::mazepictureitems);
 }
 
 // The whole surface in the window's colour, into the drawing; painting goes back to the screen layer.

@@ -44,7 +44,7 @@ void Form57::captionclassboxes() {
         const std::string box = classBox(k);
         const std::string swatch = classBox(k + 16);
         const int value = ui.control(box).value;
-        if (isPassageColour(*this, palette[k])) {
+        if (isPassageColourValue(*this, palette[k])) {
             ui.setControlCaption(box, "Maze Color");
         } else if (value == 1 || value == 0) {
             const char* caption = value == 1 ? "Background" : "Border Color";

@@ -41,7 +41,7 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
         // cell beyond outside the maze colours (a border, the picture's edge),
         // does not stop the walker's step either.
         auto closedByPicture = [&f](long probe, long beyond) {
-            return isCleanColour(f, probe) && isBorderColour(f, beyond) && !isPassageColour(f, beyond);
+            return isCleanColour(f, probe) && isBorderColour(f, beyond) && !isPassageColourValue(f, beyond);
         };
         for (const auto& s : sides) {
             const long probe = at(s[0], s[1]), beyond = at(s[2], s[3]);
@@ -117,7 +117,7 @@ void Form57::skipscanoutofreach() {
 // A clean cell the walker can still carve, as the scan sees it: its box clean,
 // in the walker's reach, not given up, and in a 3d maze open to an entry.
 bool Form57::scanwaitson(long x, long y) {
-    auto visited = [this](long colour) { return isPassageColour(*this, colour) || colour == cursorcolor; };
+    auto visited = [this](long colour) { return isPassageColourValue(*this, colour) || colour == cursorcolor; };
     const long p = canvas.point(x, y);
     if (!isOpenColour(*this, p) || visited(p)) return false;
     if (picturedrawing == 1) {

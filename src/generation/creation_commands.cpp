@@ -16,8 +16,8 @@ void Form57::playrestore() {
 // While the computer walks the maze to find the finish, the user's finish comes back.
 void Form57::userfinishback() {
     if (programmode != 3 || endpointoption == 0 || finishfound != 0) return;
-    const long c = canvas.point(userfinishx1, userfinishy1);
-    if (!isPassageColour(*this, c) && !isOpenColour(*this, c)) return;
+    if (!mazepassageat(userfinishx1, userfinishy1) && !isOpenColour(*this, canvas.point(userfinishx1, userfinishy1)))
+        return;
     finishx1 = userfinishx1;
     finishy1 = userfinishy1;
     finishx2 = userfinishx2;

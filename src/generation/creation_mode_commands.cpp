@@ -9,7 +9,7 @@ int Form57::passagesides() const {
     int count = 0;
     for (const Pixel p : {Pixel{cellx1 - 1, celly1}, Pixel{cellx2 + 1, celly1}, Pixel{cellx1, celly1 - 1},
                           Pixel{cellx1, celly2 + 1}})
-        if (isPassageColour(*this, canvas.point(p.x, p.y))) ++count;
+        if (mazepassageat(p.x, p.y)) ++count;
     return count;
 }
 

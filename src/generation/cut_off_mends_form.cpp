@@ -14,7 +14,7 @@ bool Form57::MazeForMends::reachable(long c) const { return f.walkerreach.cells[
 
 std::uint8_t Form57::MazeForMends::cellkind(long i, long j) const { return f.walkercellkind(i, j); }
 
-bool Form57::MazeForMends::passageat(long x, long y) const { return isPassageColour(f, f.canvas.point(x, y)); }
+bool Form57::MazeForMends::passageat(long x, long y) const { return f.mazepassageat(x, y); }
 
 bool Form57::MazeForMends::entersfrom(long x, long y, long sx, long sy) { return f.entersfrom(x, y, sx, sy); }
 

@@ -164,16 +164,16 @@ bool CutOffMends::facesasmouth(long i, long j, int side, int s) const {
 
 // The break c taken out of the loop leaves its neighbour n on the way a dead end
 // that faces a passage, which would read as an underpass's mouth. The join's
-// ends a and b gain the joined cell, between them, as they lose the break: an
-// end left a dead end is open towards it.
+// ends a and b gain the joined cell e, between them, as they lose the break: an
+// end left a dead end is open towards it. Any other cell left a dead end may
+// face e, still clean while this is asked but a passage once joined.
 bool CutOffMends::leavesmouth(long c, long n, long a, long b) const {
     const ReachLattice& r = maze.lattice();
-    const long ni = n % r.cols, nj = n / r.cols;
+    const long ni = n % r.cols, nj = n / r.cols, e = (a + b) / 2;
     const bool joinend = n == a || n == b;
     if (openingcount(ni, nj) - 1 + (joinend ? 1 : 0) != 1) return false;
     int open = -1;
     if (joinend) {
-        const long e = (a + b) / 2;
         open = sidetowards(e % r.cols - ni, e / r.cols - nj);
     } else {
         for (int s = 0; s < 4; ++s)
@@ -181,7 +181,7 @@ bool CutOffMends::leavesmouth(long c, long n, long a, long b) const {
     }
     if (open < 0) return false;
     const long front = r.neighbour(n, oppositeside(open));
-    return front >= 0 && front != c && maze.cellkind(front % r.cols, front / r.cols) == 2;
+    return front >= 0 && front != c && (front == e || maze.cellkind(front % r.cols, front / r.cols) == 2);
 }
 
 // The break of the loop that joining a and b closes: a plain cell of the way

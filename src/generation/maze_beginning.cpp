@@ -20,9 +20,10 @@ bool latticeJudged(const State& s) {
 
 std::optional<CellRect> Form57::mazebeginning(const CellRect& first) {
     if (!latticeJudged(*this)) return first;
-    // A maze merged into the drawing is travelled from a cell on it.
-    if (isPassageColour(*this, canvas.point(first.x1, first.y1))) return first;
-    if (canCarveFrom(*this, canvas, first)) return first;
+    // A maze merged into the drawing is travelled from a cell on it; the
+    // drawing's ground is no cell of any maze to begin on.
+    if (mazepassageat(first.x1, first.y1)) return first;
+    if (!mazepicture.ground(first.x1, first.y1) && canCarveFrom(*this, canvas, first)) return first;
     return roomiestCell(*this, canvas);
 }
 
@@ -30,7 +31,7 @@ std::optional<CellRect> Form57::mazebeginning(const CellRect& first) {
 // that fit, unless its own group is as large: the first usable cell may lie in
 // a corner cut off from the rest of the drawing.
 std::optional<CellRect> Form57::defaultbeginning(const CellRect& first) {
-    if (!latticeJudged(*this) || isPassageColour(*this, canvas.point(first.x1, first.y1))) return first;
+    if (!latticeJudged(*this) || mazepassageat(first.x1, first.y1)) return first;
     if (const auto roomier = roomierCell(*this, canvas, first)) return roomier;
     return mazebeginning(first);
 }

@@ -18,7 +18,7 @@ struct NeighbourPixels {
 
 void choosePassageColour(Form57& f, const CellRect& box, long start, const NeighbourPixels& n) {
     const Canvas& c = f.canvas;
-    if (!isPassageColour(f, start)) {
+    if (!isPassageColourValue(f, start)) {
         f.foundcolor = start;
         f.colorfound = 1;
     } else {
@@ -31,7 +31,7 @@ void choosePassageColour(Form57& f, const CellRect& box, long start, const Neigh
         // A side that differs from the cell and agrees with another side: a drawing
         // colour, or the passage colour of a neighbour that shows it too.
         auto take = [&f](long side, bool neighbourShows) {
-            if (!isPassageColour(f, side)) {
+            if (!isPassageColourValue(f, side)) {
                 f.colorfound = 1;
                 f.foundcolor = side;
             } else if (neighbourShows) {

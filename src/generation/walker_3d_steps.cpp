@@ -51,8 +51,6 @@ Form57::WalkAt Form57::walkpipetravelend() {
 // Directions whose cell at distance d (right, left, down, up) holds a pixel
 // outside every maze colour or shows a border colour, and no passage.
 int Form57::blockedsides3d(long d) const {
-    auto passage = [this](long c) { return isPassageColour(*this, c); };
-    auto mazeColour = [this](long c) { return isPassageColour(*this, c) || isOpenColour(*this, c); };
     const CellRect here = currentCell(*this);
     struct Side {
         long dx, dy;
@@ -64,10 +62,11 @@ int Form57::blockedsides3d(long d) const {
                            {0, -d, {cellx1, celly1 - d}}};
     int blocked = 0;
     for (const Side& s : sides) {
-        const long p = canvas.point(s.p.x, s.p.y);
         const CellRect cell = offsetCell(here, s.dx, s.dy);
-        // The probe's own colour first: a passage there settles the side without the scan.
-        if (!passage(p) && (isBorderColour(*this, p) || !regionScanPasses(canvas, cell, 1, 1, mazeColour))) ++blocked;
+        // The probe first: a passage there settles the side without the scan.
+        if (!mazepassageat(s.p.x, s.p.y) &&
+            (isBorderColour(*this, canvas.point(s.p.x, s.p.y)) || !mazepicture.mazeArea(cell, 1, 1)))
+            ++blocked;
     }
     return blocked;
 }
@@ -132,7 +131,7 @@ Form57::WalkAt Form57::walk3dstep() {
     if (carvemode == 1 && far == Passage && near == Clean && underpasstry != 0) {
         underpasshits = 0;
         setLookCell(*this, here);
-        if (mazekind == 2) nocrosses();
+        if (mazekind == 2) nocrosses(mazepicture);
         setLookCell(*this, twoAhead);
         findunderpasses();
         if (moveallowed == 1 && (surfacesonheld() || digsealspiece())) moveallowed = 0;

@@ -71,6 +71,11 @@ Form57::TunnelPlan Form57::tunnelplan() const {
     return plan;
 }
 
+bool Form57::digsurfacesin(const CellRect& cell) const {
+    const long k = tunnelplan().end + 1;
+    return offsetCell(currentCell(*this), k * stepx, k * stepy) == cell;
+}
+
 void Form57::digunderpass() {
     const long sx = unitstep(stepx), sy = unitstep(stepy);
     const long fromx = cellx1, fromy = celly1;

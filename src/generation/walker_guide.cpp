@@ -60,8 +60,7 @@ bool Form57::walkerguidepath() {
         auto cell = [&](long a, long b) { return b * r.cols + a; };
         switch (mazekind) {
             case 0: {
-                const long over = canvas.point(r.originx + i1 * r.step, r.originy + j1 * r.step);
-                if (!isOpenColour(*this, over) && !isPassageColour(*this, over) && standsOn(i2, j2)) return cell(i2, j2);
+                if (hopsover(r.originx + i1 * r.step, r.originy + j1 * r.step) && standsOn(i2, j2)) return cell(i2, j2);
                 return standsOn(i1, j1) || isTarget(i1, j1) ? cell(i1, j1) : -1;
             }
             case 2:

@@ -38,12 +38,17 @@ void Form57::movecell(long k) {
     celly2 += k * stepy;
 }
 
+// The cell at (x, y) is one a travelling 2-d walker hops over: outside every
+// maze area (a border, say), and no drawing's ground, which it never crosses.
+bool Form57::hopsover(long x, long y) const {
+    return !isOpenColour(*this, canvas.point(x, y)) && !mazepicture.passage(x, y) && !mazepicture.ground(x, y);
+}
+
 // A travelling walker crosses one cell outside every maze area onto the passage behind it.
 void Form57::walkhop() {
     if (carvemode != -1 || mazekind != 0 || (stepx == 0 && stepy == 0)) return;
-    const long over = canvas.point(cellx1 + stepx, celly1 + stepy);
-    if (isOpenColour(*this, over) || isPassageColour(*this, over)) return;
-    if (!isPassageColour(*this, canvas.point(cellx1 + 2 * stepx, celly1 + 2 * stepy))) return;
+    if (!hopsover(cellx1 + stepx, celly1 + stepy)) return;
+    if (!mazepassageat(cellx1 + 2 * stepx, celly1 + 2 * stepy)) return;
     movecell(2);
     stepx = 0;
     stepy = 0;
@@ -57,8 +62,8 @@ void Form57::walktraptest() {
 Form57::WalkAt Form57::walkmove() {
     if (carvemode == 1) {
         const Pixel ahead = probe(*this, 1);
-        const long c = canvas.point(ahead.x, ahead.y);
-        if (!isPassageColour(*this, c) && !isOpenColour(*this, c)) return WalkAt::Pass;
+        if (!mazepassageat(ahead.x, ahead.y) && !isOpenColour(*this, canvas.point(ahead.x, ahead.y)))
+            return WalkAt::Pass;
     }
     if (mazekind != 0) return walk3dstep();
     return walkmove2d();

@@ -59,8 +59,7 @@ Form57::WalkAt Form57::walkfinishcell() {
     passagecolor = entryColour;
     mixcolors();
     if (paused != 1) paintcellbox(passagecolor);
-    if (filloption == 1 && isPassageColour(*this, canvas.point(startx1, starty1)) &&
-        isPassageColour(*this, canvas.point(finishx1, finishy1))) {
+    if (filloption == 1 && mazepassageat(startx1, starty1) && mazepassageat(finishx1, finishy1)) {
         if (paused != 1 && moved) paintprevcellbox(cameFromColour);
         programmode = 2;
         return WalkAt::Leave;
@@ -105,7 +104,7 @@ void Form57::walkcursor() {
 // The colour under the cursor becomes the passage colour of the cell it leaves.
 void Form57::walkundercursor() {
     if (panelopen != 0 || !walkermoved()) return;
-    if (isPassageColour(*this, undercursorcolor)) passagecolor = undercursorcolor;
+    if (isPassageColourValue(*this, undercursorcolor)) passagecolor = undercursorcolor;
     const long here = canvas.point(cellx1, celly1);
     if (here != cursorcolor) undercursorcolor = here;
 }

@@ -261,12 +261,13 @@ static bool isSavesName(const std::string& name) {
 
 // Locks are taken without waiting: one that is held marks a live run's file,
 // which stays, as does one that changed under its name meanwhile.
-void removeLeftoverTemporaries(const std::string& directory) {
-    const std::set<std::string> needed = settleLeftSaves(directory, namesIn(directory, isSavesName));
+std::vector<HiddenEarlierFile> removeLeftoverTemporaries(const std::string& directory) {
+    const LeftSaves left = settleLeftSaves(directory, namesIn(directory, isSavesName));
     for (const std::string& name : namesIn(directory, isTemporaryName)) {
-        if (needed.count(name)) continue;
+        if (left.needed.count(name)) continue;
         if (const FileHandle file = lockLeftover(name)) removeFile(name);
     }
+    return left.hidden;
 }
 
 bool mayReplace(const std::string& name) {

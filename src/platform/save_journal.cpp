@@ -238,30 +238,41 @@ struct View {
 
 View viewOf(const Move& m) { return {look(m.temporary), look(m.target), look(m.aside)}; }
 
-// The move can go forward: in place already, or its new file is waiting and
-// the earlier file, if any, is kept or may still be set aside.
+// A file that holds, read and compared, what the earlier file held: a way
+// back as good as the kept copy, which a copy without hard links or a restore
+// makes a file of its own.
+bool holdsEarlier(const Found& found, const Move& m) {
+    return m.earlierContent != unreadLine && holds(found, m.earlierContent);
+}
+
+// The move can go forward: in place already (a later save may have put the
+// same file there, its temporary still waiting), or its new file is waiting
+// and the earlier file, if any, is kept or may still be set aside.
 bool forwardReady(const Move& m, const View& v) {
-    if (waiting(v.temporary, m)) {
-        if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there : isEarlier(v.target, m);
-        if (isEarlier(v.aside, m)) return !v.target.there || same(v.aside, v.target);
-        return !v.aside.there && isEarlier(v.target, m);
-    }
-    return placed(v.target, m);
+    if (!waiting(v.temporary, m)) return placed(v.target, m);
+    if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there || placed(v.target, m)
+                                                        : isEarlier(v.target, m) || placed(v.target, m);
+    if (isEarlier(v.aside, m))
+        return !v.target.there || same(v.aside, v.target) || holdsEarlier(v.target, m) || placed(v.target, m);
+    // Only an earlier file is set aside: with its kept copy gone, a new file in
+    // place would be taken for it.
+    return !v.aside.there && isEarlier(v.target, m);
 }
 
 // The earlier file can be under its name again, with nothing but the save's
-// own new file in its way.
+// own new file in its way, or is there already as a file of its own.
 bool backReady(const Move& m, const View& v) {
     if (!m.aside.empty() && isEarlier(v.aside, m))
-        return !v.target.there || same(v.aside, v.target) || placed(v.target, m);
+        return !v.target.there || same(v.aside, v.target) || placed(v.target, m) || holdsEarlier(v.target, m);
     if (m.earlierContent.empty()) return !v.target.there || placed(v.target, m);
     return isEarlier(v.target, m);
 }
 
-// The earlier file is under its name again (a second name for it may stay),
-// or the save's new file is all that is in its way where there was none.
+// The earlier file is under its name again (a second name for it, or a copy
+// of it, may stay), or the save's new file is all that is in its way where
+// there was none.
 bool backDone(const Move& m, const View& v) {
-    if (!m.aside.empty() && isEarlier(v.aside, m)) return same(v.aside, v.target);
+    if (!m.aside.empty() && isEarlier(v.aside, m)) return same(v.aside, v.target) || holdsEarlier(v.target, m);
     return backReady(m, v);
 }
 
@@ -312,7 +323,9 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
     if (!allReady(moves, backDone)) return false;
     for (const Move& m : moves) {
         const View v = viewOf(m);
-        if (!m.aside.empty() && same(v.aside, v.target)) removeFile(m.aside);
+        if (!m.aside.empty() &&
+            (same(v.aside, v.target) || (removable(v.aside) && isEarlier(v.aside, m) && holdsEarlier(v.target, m))))
+            removeFile(m.aside);
         if (m.earlierContent.empty() && placed(v.target, m) && removable(v.target)) removeFile(m.target);
         if (waiting(v.temporary, m)) removeFile(m.temporary);
     }
@@ -323,8 +336,12 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
 // A later save of the same names came after the save: one of its names holds
 // a file of the user's that is neither the save's new file nor the earlier
 // one, and each of the others the earlier or the new file, which the later
-// save may have written the same.
-bool overtaken(const std::vector<Move>& moves) {
+// save may have written the same. A save that turned back never had all its
+// new files in place: where they all are, a later save wrote them the same.
+bool overtaken(const Journal& journal) {
+    const std::vector<Move>& moves = journal.moves;
+    const auto inPlace = [](const Move& m) { return placed(look(m.target), m); };
+    if (journal.back && std::all_of(moves.begin(), moves.end(), inPlace)) return true;
     bool seen = false;
     for (const Move& m : moves) {
         const Found target = look(m.target);
@@ -333,6 +350,21 @@ bool overtaken(const std::vector<Move>& moves) {
         seen = seen || isLater;
     }
     return seen;
+}
+
+// A later save of another user: every name holds a file of that one user's,
+// with one name, as such a save leaves them. Another user's file under one
+// name only is not a save's, and stands in the way.
+bool overtakenByAnother(const std::vector<Move>& moves) {
+    std::optional<uid_t> saver;
+    for (const Move& m : moves) {
+        const Found target = look(m.target);
+        if (!target.there || !S_ISREG(target.info.st_mode) || target.info.st_nlink != 1 || isOwn(target.info) ||
+            (saver && *saver != target.info.st_uid))
+            return false;
+        saver = target.info.st_uid;
+    }
+    return true;
 }
 
 // Who settles: the save itself, which turns back when a step fails and says
@@ -393,7 +425,7 @@ Outcome settle(const Journal& journal, const std::string& journalName, const Set
         markBack(journalName);
         return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
     }
-    if (overtaken(journal.moves)) {
+    if (overtaken(journal) || overtakenByAnother(journal.moves)) {
         abandon(journal.moves, journalName, settler);
         return Outcome::Back;
     }
@@ -441,6 +473,51 @@ void spare(std::set<std::string>& needed, const std::string& journalName, const 
         needed.insert(m.temporary);
         if (!m.aside.empty()) needed.insert(m.aside);
     }
+}
+
+// Whose object under a journal's or a kept copy's name may be the user's
+// save's: the user's own, or root's, which a restore from a backup leaves.
+// Another user's object there (which in a sticky directory the user cannot
+// remove) shows that user's saves only.
+bool showsUsersSave(const struct stat& info) { return isOwn(info) || info.st_uid == 0; }
+
+// The names a journal's text still gives, however damaged below its heading,
+// of the files its save replaced: first the one just before `kept`, the name
+// a save sets that file aside under, then every other in the journal's order.
+std::vector<std::string> targetsTold(std::string_view text, const std::string& kept) {
+    if (!text.starts_with(heading)) return {};
+    text.remove_prefix(heading.size());
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        lines.emplace_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    const auto isTarget = [](const std::string& line) {
+        return isPlainTarget(line) && line != endLine && line != backLine;
+    };
+    std::vector<std::string> targets;
+    for (std::size_t at = 1; at < lines.size(); ++at)
+        if (lines[at] == kept && isTarget(lines[at - 1])) targets.push_back(lines[at - 1]);
+    for (const std::string& line : lines)
+        if (isTarget(line)) targets.push_back(line);
+    return targets;
+}
+
+// The name the kept copy `kept` was set aside from, as the journals that
+// cannot be trusted still tell it: the one that names the kept copy, else,
+// where it is the only kept copy and the journal the only one, that journal.
+// Only a name something in the directory has; empty where none tells one.
+std::string setAsideFrom(const std::string& kept, const std::vector<std::string>& texts, bool alone,
+                         const std::string& prefix) {
+    const auto namesKept = [&](const std::string& text) {
+        return text.find("\n" + kept + "\n") != std::string::npos;
+    };
+    const auto teller = std::find_if(texts.begin(), texts.end(), namesKept);
+    if (teller == texts.end() && !(alone && texts.size() == 1)) return {};
+    for (const std::string& target : targetsTold(teller == texts.end() ? texts.front() : *teller, kept))
+        if (!nameIsFree(prefix + target)) return target;
+    return {};
 }
 
 // A journal the user's saves wrote: a regular file of the user's alone, with
@@ -494,9 +571,10 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
     return settle(Journal{moves, false}, journalName, Settler{false, earlier}) == Outcome::Forward;
 }
 
-std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
-    std::set<std::string> needed, named;
-    std::vector<std::string> temporaries, kept;
+LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
+    LeftSaves left;
+    std::set<std::string> named;
+    std::vector<std::string> temporaries, kept, untrusted;
     bool spareAll = false;
     const std::string prefix = directory + "/";
     for (const std::string& name : names) {
@@ -510,11 +588,19 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
         const FileHandle file = lock ? FileHandle{} : openRegularNoFollow(name);
         const int fd = lock ? lock.fd() : file.fd();
         struct stat info {};
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !isOwn(info)) {
+        const bool opened = fd >= 0 && ::fstat(fd, &info) == 0;
+        if (!opened && ::lstat(name.c_str(), &info) != 0) {
             spareAll = spareAll || journalNamed;
             continue;
         }
-        const std::string text = readStart(fd);
+        if (!opened || !isOwn(info)) {
+            if (journalNamed && showsUsersSave(info)) {
+                spareAll = true;
+                if (opened) untrusted.push_back(readStart(fd));
+            }
+            continue;
+        }
+        std::string text = readStart(fd);
         // An earlier version's journal shared the temporaries' name: without its
         // heading, such a file is a leftover like any other.
         if (!journalNamed && text.find(heading) == std::string::npos) continue;
@@ -524,18 +610,26 @@ std::set<std::string> settleLeftSaves(const std::string& directory, const std::v
         // them: it and they stay.
         if (!journal) {
             spareAll = true;
+            untrusted.push_back(std::move(text));
             continue;
         }
         for (const Move& m : journal->moves) named.insert(m.aside);
-        if (!lock || !settleLeft(*journal, name)) spare(needed, name, *journal);
+        if (!lock || !settleLeft(*journal, name)) spare(left.needed, name, *journal);
     }
     // A copy set aside that no journal names shows a save cut off whose journal
     // is lost or damaged: any temporary may be that save's new file.
-    spareAll = spareAll || std::any_of(kept.begin(), kept.end(), [&](const std::string& name) {
-                   return !named.count(name) && !nameIsFree(name);
-               });
-    if (spareAll) needed.insert(temporaries.begin(), temporaries.end());
-    return needed;
+    std::vector<std::string> unnamed;
+    for (const std::string& name : kept) {
+        struct stat info {};
+        if (named.count(name) || ::lstat(name.c_str(), &info) != 0 || !showsUsersSave(info)) continue;
+        spareAll = true;
+        // With a second name, the earlier file is still under one.
+        if (S_ISREG(info.st_mode) && info.st_nlink == 1) unnamed.push_back(lastPart(name));
+    }
+    for (const std::string& name : unnamed)
+        left.hidden.push_back({setAsideFrom(name, untrusted, unnamed.size() == 1, prefix), name});
+    if (spareAll) left.needed.insert(temporaries.begin(), temporaries.end());
+    return left;
 }
 
 }  // namespace tarnwick

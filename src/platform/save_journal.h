@@ -29,6 +29,24 @@ struct Replacement {
 // next start to settle.
 bool replaceTogether(const std::vector<Replacement>& replacements);
 
+// An earlier file that a save cut off set aside and that no journal the start
+// can trust will put back: the drawing may hold the new picture beside the
+// earlier settings.
+struct HiddenEarlierFile {
+    // The name it was set aside from, as a damaged journal still tells it;
+    // empty where none does.
+    std::string target;
+    // The name it is kept under, without its directory.
+    std::string kept;
+};
+
+// What settling leaves: the names that must stay, and the earlier files only
+// a kept copy holds.
+struct LeftSaves {
+    std::set<std::string> needed;
+    std::vector<HiddenEarlierFile> hidden;
+};
+
 // Settles the journals among `names` (of `directory`: its temporaries, kept
 // copies and journals) that runs killed in the middle of a save left: forward
 // when every new file is in its place or can take it, else back to the
@@ -43,9 +61,13 @@ bool replaceTogether(const std::vector<Replacement>& replacements);
 // files, and second names the save made; the save itself also removes the
 // copies it set aside, which it holds. Returns the names that must stay: a live run's
 // journal, one that cannot be settled to a whole pair now, and every file
-// they name; and every temporary among `names` wherever a save may have been
-// cut off unseen: a journal that cannot be read or trusted, anything else
-// under a journal's name, or a kept copy that no journal names.
-std::set<std::string> settleLeftSaves(const std::string& directory, const std::vector<std::string>& names);
+// they name; and every temporary among `names` wherever a save of the user's
+// may have been cut off unseen: a journal that cannot be read or trusted,
+// anything else under a journal's name, or a kept copy that no journal names,
+// of the user's own or root's (a restore puts back root's files); another
+// user's object under such a name shows that user's saves only. With them, the
+// kept copies among those that hold an earlier file alone (one name, a regular
+// file): nothing settles them, and the user alone can.
+LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::string>& names);
 
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "core/colours.h"
 #include "core/drawing_ground.h"
 #include "core/geometry.h"
+#include "core/maze_picture.h"
 #include "core/program_end.h"
 #include "core/random.h"
 #include "core/search_marks.h"
@@ -62,10 +63,9 @@ public:
     StageWorkers workers;
     // What the drawing showed in a passage colour when its stage ended: wall to every maze.
     DrawingGround drawingground;
-    // A pixel of the maze's own passages: a passage colour that is no drawing ground.
-    bool mazepassageat(long x, long y) const {
-        return isPassageColour(*this, canvas.point(x, y)) && !drawingground.at(*this, x, y);
-    }
+    // The picture as every reader of the maze reads it.
+    const MazePicture mazepicture{*this, canvas, drawingground};
+    bool mazepassageat(long x, long y) const { return mazepicture.passage(x, y); }
 
     // Events delivered so far, for loops that sleep when nothing has happened.
     std::uint64_t eventsdelivered = 0;

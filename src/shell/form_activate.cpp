@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/colours.h"
+#include "files/cut_off_saves.h"
 #include "files/example_pictures.h"
 #include "platform/plain_file.h"
 #include "shell/form57.h"
@@ -27,7 +28,7 @@ void Form57::seedfromclock() { random.seed(static_cast<std::uint64_t>(std::llrou
 
 void Form57::startup() {
     // A run killed while it wrote left its temporaries beside the files it writes.
-    removeLeftoverTemporaries(".");
+    const std::vector<HiddenEarlierFile> hidden = removeLeftoverTemporaries(".");
     seedfromclock();
     opencolors.set(17, noPixelColour);
     panelflagsrestore();
@@ -37,6 +38,9 @@ void Form57::startup() {
     const char* builtinNames[] = {"temple.bmp", "space-station.bmp", "diamond.bmp", "christmas-tree.bmp"};
     for (int example = 1; example <= 4; ++example)
         savepicturefile(builtinPicture(example), builtinNames[example - 1]);
+    // Said at each start that finds one, in front of the title: nothing but the
+    // user settles such a save.
+    if (!hidden.empty()) platform.messageBox(cutOffSavesMessage(hidden));
 }
 
 void Form57::waitwhilepaused() {

@@ -143,13 +143,13 @@ void Form57::drawingkeys(int keyCode) {
         case keyX: walkPen(*this, 1); break;
         case keyZ: walkPen(*this, -1); break;
         case keyComma:
-            if (isOpenColour(*this, pencolor) && !isPassageColour(*this, pencolor)) {
+            if (isOpenColour(*this, pencolor) && !isPassageColourValue(*this, pencolor)) {
                 openpencolor = pencolor;
                 pencolor = borderpencolor;
             }
             break;
         case keyPeriod:
-            if (isBorderColour(*this, pencolor) && !isPassageColour(*this, pencolor)) {
+            if (isBorderColour(*this, pencolor) && !isPassageColourValue(*this, pencolor)) {
                 borderpencolor = pencolor;
                 pencolor = openpencolor;
             }

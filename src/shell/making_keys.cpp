@@ -83,9 +83,8 @@ static void moveSquare(Form57& f, SquareMove q, long dx, long dy) {
     if (f.mazekind == 1) {
         const long nx = q.x1 + dx * g, ny = q.y1 + dy * g;
         if (c.point(nx, ny) != q.otherColour || q.otherX1 != nx || q.otherY1 != ny) return;
-        const long beyond = c.point(q.x1 + dx * 2 * g, q.y1 + dy * 2 * g);
-        if (isPassageColour(f, beyond)) {
-            q.sample = beyond;
+        if (f.mazepassageat(q.x1 + dx * 2 * g, q.y1 + dy * 2 * g)) {
+            q.sample = c.point(q.x1 + dx * 2 * g, q.y1 + dy * 2 * g);
             shift(2 * g);
         }
     }
@@ -112,7 +111,7 @@ static void walkSquareColour(Form57& f, Num& colour, long& changed, int dir) {
         const int j = k + dir;
         base = f.bordercolors[j];
         c = j <= 12 ? base + 1 : base - 1;
-        const bool unusable = isPassageColour(f, base) || isOpenColour(f, base);
+        const bool unusable = isPassageColourValue(f, base) || isOpenColour(f, base);
         if (j == end && (unusable || (c >= 299 && c <= 400))) {
             c = f.tempcolor;
             break;

@@ -85,7 +85,7 @@ LoopStage Form57::mazestage() {
     programmode = 1;
     canvas.setScreenOnly(false);
     if (resumemaze != 1 && keeppicture == 0) paintsnapshot(basepicture);
-    testcount = isPassageColour(*this, canvas.point(startx1, starty1)) ? 1 : 0;
+    testcount = mazepassageat(startx1, starty1) ? 1 : 0;
     if (mazemerged != 1 || testcount == 1) {
         homex1 = startx1;
         homey1 = starty1;

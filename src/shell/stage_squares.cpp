@@ -11,7 +11,7 @@ namespace {
 // A square colour must never be an open or a passage colour (the solver would
 // take the drawing for path); the finish must also differ from the start.
 bool squareColourAccepted(const State& s, long colour, long differentFrom, bool checkOther) {
-    return !isPassageColour(s, colour) && !isOpenColour(s, colour) && !isMarker(colour) &&
+    return !isPassageColourValue(s, colour) && !isOpenColour(s, colour) && !isMarker(colour) &&
            !(checkOther && colour == differentFrom);
 }
 
@@ -21,15 +21,15 @@ bool squareColourAccepted(const State& s, long colour, long differentFrom, bool 
 long lastResortSquareColour(const State& s, long differentFrom, bool checkOther) {
     for (int k = 1; k <= 16; ++k) {
         const long c = s.palette[static_cast<std::size_t>(k)];
-        if (!isPassageColour(s, c) && !(checkOther && c == differentFrom)) return c;
+        if (!isPassageColourValue(s, c) && !(checkOther && c == differentFrom)) return c;
     }
     long c = 1;
-    while (isPassageColour(s, c) || (checkOther && c == differentFrom)) ++c;
+    while (isPassageColourValue(s, c) || (checkOther && c == differentFrom)) ++c;
     return c;
 }
 
 long usableSquareColour(const State& s, long colour, long differentFrom, bool checkOther) {
-    if (!isPassageColour(s, colour) && !isOpenColour(s, colour)) return colour;
+    if (!isPassageColourValue(s, colour) && !isOpenColour(s, colour)) return colour;
     for (int k = 1; k <= 16; ++k) {
         const long entry = s.bordercolors[static_cast<std::size_t>(k)];
         if (squareColourAccepted(s, entry, differentFrom, checkOther)) return entry;
@@ -59,8 +59,9 @@ void Form57::mazeentrysquarecolors() {
     finishcolor = usableSquareColour(*this, finishcolor, startcolor, true);
 }
 
-bool Form57::onmaze(long colour) const { return isPassageColour(*this, colour) || colour == cursorcolor; }
-bool Form57::onmazeat(long x, long y) const { return onmaze(canvas.point(x, y)) && !drawingground.at(*this, x, y); }
+bool Form57::onmazeat(long x, long y) const {
+    return mazepicture.passage(x, y) || (canvas.point(x, y) == cursorcolor && !mazepicture.ground(x, y));
+}
 
 void Form57::repairsquarecorner(Num& x1, Num& y1, bool mirrored) {
     // In a 3d-maze a square that fell into an underpass usually has a maze cell
@@ -73,7 +74,7 @@ void Form57::repairsquarecorner(Num& x1, Num& y1, bool mirrored) {
         const int sign = mirrored ? -1 : 1;
         x1 = ox + sign * finishOrder[i][0] * w;
         y1 = oy + sign * finishOrder[i][1] * wallsizey;
-        if (i < finishOrder.size() - 1 && onmaze(canvas.point(x1, y1))) return;
+        if (i < finishOrder.size() - 1 && onmazeat(x1, y1)) return;
     }
 }
 
@@ -96,10 +97,9 @@ void Form57::repairfinish() {
     const bool found = bottomrightsearch(
         [&](long x, long y) {
             if (x + 1 == startx1 && y + 1 == starty1) return false;
-            const long screen = canvas.point(x + w - 2, y + h - 2);
-            if (!onmaze(screen) && !isOpenColour(*this, screen)) return false;
-            return boxall(x + 1, y + 1, x + w - 3, y + h - 3, [&](long c) { return onmaze(c); }) &&
-                   !drawingground.anyIn(*this, x + 1, y + 1, x + w - 3, y + h - 3);
+            const long sx = x + w - 2, sy = y + h - 2;
+            if (!onmazeat(sx, sy) && !isOpenColour(*this, canvas.point(sx, sy))) return false;
+            return boxall(x + 1, y + 1, x + w - 3, y + h - 3, [&](long px, long py) { return onmazeat(px, py); });
         },
         cx, cy);
     if (found) {
@@ -113,7 +113,7 @@ void Form57::repairfinish() {
 }
 
 void Form57::repairstart() {
-    if (onmaze(canvas.point(startx1, starty1))) return;
+    if (onmazeat(startx1, starty1)) return;
     if (mazekind == 2) repairsquarecorner(startx1, starty1, true);
     startx2 = startx1 + wallsizex - 3;
     starty2 = starty1 + wallsizey - 3;
@@ -129,9 +129,9 @@ void Form57::placingentrysquares() {
     mixcolors();
     canvas.fillBox(cellx1, celly1, cellx2, celly2, passagecolor);
     const long underStart = canvas.point(startx1, starty1);
-    if (underStart != startcolor && isPassageColour(*this, underStart)) startsample = startunder = underStart;
+    if (underStart != startcolor && mazepassageat(startx1, starty1)) startsample = startunder = underStart;
     const long underFinish = canvas.point(finishx1, finishy1);
-    if (underFinish != finishcolor && isPassageColour(*this, underFinish)) finishsample = finishunder = underFinish;
+    if (underFinish != finishcolor && mazepassageat(finishx1, finishy1)) finishsample = finishunder = underFinish;
 }
 
 void Form57::restorekeptsquarecolors() {
@@ -182,8 +182,9 @@ void Form57::solvestage() {
     ui.setEnabled("srndpatterns", true);
     unshiftsquarecolors();
     if (programmode == 2) {
-        if (isPassageColour(*this, startunder)) canvas.fillBox(startx1, starty1, startx2, starty2, startunder);
-        if (isPassageColour(*this, finishunder)) canvas.fillBox(finishx1, finishy1, finishx2, finishy2, finishunder);
+        if (isPassageColourValue(*this, startunder)) canvas.fillBox(startx1, starty1, startx2, starty2, startunder);
+        if (isPassageColourValue(*this, finishunder))
+            canvas.fillBox(finishx1, finishy1, finishx2, finishy2, finishunder);
     }
 }
 

@@ -35,11 +35,11 @@ bool Form57::placingpass(bool firstpass) {
         const bool finishmoved = oldfinishx1 != finishx1 || oldfinishy1 != finishy1;
         if (startmoved) {
             canvas.fillBox(prevcellx1, prevcelly1, prevcellx2, prevcelly2, startunder);
-            if (isPassageColour(*this, startsample)) startunder = startsample;
+            if (isPassageColourValue(*this, startsample)) startunder = startsample;
         }
         if (finishmoved) {
             canvas.fillBox(oldfinishx1, oldfinishy1, oldfinishx2, oldfinishy2, finishunder);
-            if (isPassageColour(*this, finishsample)) finishunder = finishsample;
+            if (isPassageColourValue(*this, finishsample)) finishunder = finishsample;
         }
         startsample = canvas.point(startx1, starty1);
         finishsample = canvas.point(finishx1, finishy1);

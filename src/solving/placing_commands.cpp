@@ -20,7 +20,7 @@ bool Form57::threefullcells() {
     latticeraster([&](long x, long y) {
         const bool head = cellx1 == x + 1 && celly1 == y + 1;
         if (head || boxall(x + 1, y + 1, x + wallsizex - 2, y + wallsizey - 2,
-                           [&](long c) { return isPassageColour(*this, c); }))
+                           [&](long px, long py) { return mazepassageat(px, py); }))
             ++full;
         return full >= 3;
     });

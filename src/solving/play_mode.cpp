@@ -48,7 +48,7 @@ void Form57::playerpass() {
     }
     if (notrail != 0 || notrail != lastnotrail) {
         if (cellx1 != prevcellx1 || celly1 != prevcelly1) {
-            if (isPassageColour(*this, startsample)) passagecolor = startsample;
+            if (isPassageColourValue(*this, startsample)) passagecolor = startsample;
             const long under = canvas.point(cellx1, celly1);
             if (under != startcolor && under != finishcolor) startsample = under;
             canvas.fillBox(prevcellx1, prevcelly1, prevcellx2, prevcelly2, passagecolor);

@@ -34,10 +34,8 @@ void Form57::rfinish_Click() {
         prevcellx1 = startx1, prevcelly1 = starty1, prevcellx2 = startx2, prevcelly2 = starty2;
     }
     if (programmode >= 2) {
-        const long underStart = canvas.point(startx1 + 1, starty1 + 1);
-        if (onmaze(underStart)) startunder = underStart;
-        const long underFinish = canvas.point(finishx1 + 1, finishy1 + 1);
-        if (onmaze(underFinish)) finishunder = underFinish;
+        if (onmazeat(startx1 + 1, starty1 + 1)) startunder = canvas.point(startx1 + 1, starty1 + 1);
+        if (onmazeat(finishx1 + 1, finishy1 + 1)) finishunder = canvas.point(finishx1 + 1, finishy1 + 1);
         canvas.fillBox(startx1, starty1, startx2, starty2, startcolor);
         canvas.fillBox(finishx1, finishy1, finishx2, finishy2, finishcolor);
         userfinishx1 = finishx1, userfinishy1 = finishy1, userfinishx2 = finishx2, userfinishy2 = finishy2;
@@ -95,8 +93,8 @@ void Form57::resetlatticerows() {
 void Form57::resetstartsearch() {
     const bool found = latticeraster([&](long x, long y) {
         if (!onmazeat(x + 1, y + 1)) return false;
-        if (!boxall(x + 1, y + 1, x + wallsizex - 3, y + wallsizey - 3, [&](long c) { return onmaze(c); }))
-            return false;
+        const auto onmazepixel = [&](long px, long py) { return onmazeat(px, py); };
+        if (!boxall(x + 1, y + 1, x + wallsizex - 3, y + wallsizey - 3, onmazepixel)) return false;
         startx1 = x + 1, starty1 = y + 1;
         startx2 = startx1 + wallsizex - 3, starty2 = starty1 + wallsizey - 3;
         homex1 = startx1, homey1 = starty1, homex2 = startx2, homey2 = starty2;
@@ -121,11 +119,11 @@ void Form57::resetfinishsearch() {
 // A candidate named by its right and bottom pixel edges. While the maze is being
 // made the finish may go on any cell of the maze area, carved or not.
 bool Form57::resetfinishcandidate(long x2, long y2) {
-    const auto mazearea = [&](long c) { return onmaze(c) || isOpenColour(*this, c); };
-    if (!mazearea(canvas.point(x2 - 1, y2 - 1))) return false;
+    const auto mazearea = [&](long x, long y) { return onmazeat(x, y) || isOpenColour(*this, canvas.point(x, y)); };
+    if (!mazearea(x2 - 1, y2 - 1)) return false;
     if (programmode == 1) return boxall(x2 - wallsizex + 1, y2 - wallsizey + 1, x2, y2, mazearea);
-    return boxall(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2, [&](long c) { return onmaze(c); }) &&
-           !drawingground.anyIn(*this, x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2);
+    const auto onmaze = [&](long x, long y) { return onmazeat(x, y); };
+    return boxall(x2 - wallsizex + 2, y2 - wallsizey + 2, x2 - 2, y2 - 2, onmaze);
 }
 
 // The carving head stands on the new finish: open it, and either end making
@@ -137,8 +135,7 @@ void Form57::resetmakingheadonfinish() {
     }
     mixcolors();
     canvas.fillBox(cellx1, celly1, cellx2, celly2, passagecolor);
-    if (filloption == 1 && isPassageColour(*this, canvas.point(startx1, starty1)) &&
-        isPassageColour(*this, canvas.point(finishx1, finishy1))) {
+    if (filloption == 1 && mazepassageat(startx1, starty1) && mazepassageat(finishx1, finishy1)) {
         canvas.fillBox(prevcellx1, prevcelly1, prevcellx2, prevcelly2, passagecolor);
         programmode = 2;
         stopmaking = 1;

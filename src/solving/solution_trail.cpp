@@ -47,7 +47,7 @@ void Form57::trailsegment() {
 
 void Form57::trailbox(long x1, long y1, long x2, long y2, bool draw) {
     if (draw)
-        trailunder.draw(canvas, x1, y1, x2, y2, startcolor, [this](long held) { return !isPathColour(*this, held); });
+        trailunder.draw(canvas, x1, y1, x2, y2, startcolor, [this](long x, long y) { return !pathpixel(x, y); });
     else
         trailunder.wipe(canvas, x1, y1, x2, y2);
 }

@@ -32,9 +32,8 @@ void Form57::windowbackfromsolve() {
 void Form57::endsolution() {
     const long w = wallsizex, cx = centrex(startx1), cy = centrey(starty1);
     const auto side = [&](long gx, long gy, bool trailOk, long tox, long toy) {
-        const long gap = canvas.point(gx, gy);
-        if (!isPassageColour(*this, gap) || !trailOk) return;
-        canvas.fillBox(cx, cy, tox, toy, gap);
+        if (!mazepassageat(gx, gy) || !trailOk) return;
+        canvas.fillBox(cx, cy, tox, toy, canvas.point(gx, gy));
     };
     side(startx1 - 1, starty1, canvas.point(startx1 - 3, cy) == startcolor, cx - w, cy);
     side(startx1 + w - 1, starty1, canvas.point(startx1 + w + 2, cy) == startcolor, cx + w, cy);

@@ -109,8 +109,8 @@ void Form57::startsquareupkeep() {
 
 // A player without trail: the colour under its cell, before the player box covers it.
 void Form57::walkercellupkeep() {
-    const long under = canvas.point(cellx1, celly1);
-    if (notrail == 1 && finishsettled() && isPassageColour(*this, under)) walkercellcolor = under;
+    if (notrail == 1 && finishsettled() && mazepassageat(cellx1, celly1))
+        walkercellcolor = canvas.point(cellx1, celly1);
 }
 
 void Form57::restoreplacingcolors() {
@@ -149,15 +149,14 @@ void Form57::endpointchanged() {
     programmode = 2;
     if (endpointoption == 0) {
         finishx1 = userfinishx1, finishy1 = userfinishy1, finishx2 = userfinishx2, finishy2 = userfinishy2;
-        const long under = canvas.point(finishx1, finishy1);
-        if (isPassageColour(*this, under)) finishsample = finishunder = under;
+        if (mazepassageat(finishx1, finishy1)) finishsample = finishunder = canvas.point(finishx1, finishy1);
         playoption = savedplaymode;
     } else {
         finishfound = 0;
     }
     // In a picture of several passage colours the walker's colour may belong elsewhere.
     long erase = passagecolor;
-    if (isPassageColour(*this, finishunder)) erase = finishunder;
+    if (isPassageColourValue(*this, finishunder)) erase = finishunder;
     canvas.fillBox(finishx1, finishy1, finishx2, finishy2, erase);
 }
 

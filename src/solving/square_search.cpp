@@ -27,10 +27,10 @@ bool Form57::latticeraster(const std::function<bool(long, long)>& take) {
     return false;
 }
 
-bool Form57::boxall(long x1, long y1, long x2, long y2, const std::function<bool(long)>& test) const {
+bool Form57::boxall(long x1, long y1, long x2, long y2, const std::function<bool(long, long)>& test) const {
     for (long y = y1; y <= y2; ++y)
         for (long x = x1; x <= x2; ++x)
-            if (!test(canvas.point(x, y))) return false;
+            if (!test(x, y)) return false;
     return true;
 }
 

@@ -24,15 +24,15 @@ public:
         openedId_ = 0;
     }
 
-    // Paints the box (corners in any order) in the trail colour; `isWall` tells
-    // a colour the walker cannot enter.
+    // Paints the box (corners in any order) in the trail colour; `isWall(x, y)`
+    // tells a pixel, as it is before the trail covers it, the walker cannot enter.
     template <class IsWall>
     void draw(Canvas& canvas, long x1, long y1, long x2, long y2, long trail, IsWall&& isWall) {
         visit(x1, y1, x2, y2, [&](long x, long y) {
             const long held = canvas.point(x, y);
             if (held == -1 || held == trail) return;
             under_.set(key(x, y), held);
-            if (isWall(held)) open(key(x, y));
+            if (isWall(x, y)) open(key(x, y));
             else close(key(x, y));
         });
         canvas.fillBox(x1, y1, x2, y2, trail);

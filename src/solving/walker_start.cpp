@@ -52,7 +52,7 @@ void Form57::firstnoxy() {
 // The dead-end record: the fallback finish follows the last dead end carved, or
 // takes the first cell met while nothing is recorded; never the start square.
 void Form57::thisa47() {
-    const auto closed = [&](long x, long y) { return !isPassageColour(*this, canvas.point(x, y)); };
+    const auto closed = [&](long x, long y) { return !mazepassageat(x, y); };
     const int count = closed(cellx1 - 1, celly1) + closed(cellx2 + 1, celly1) + closed(cellx1, celly1 - 1) +
                       closed(cellx1, celly2 + 1);
     const bool record = (count == 3 && carvemode == 1) || fallbackrecorded == 0;

@@ -3,7 +3,7 @@
 
 namespace tarnwick {
 
-bool Form57::pathpixel(long x, long y) const { return isPathColour(*this, canvas.point(x, y)); }
+bool Form57::pathpixel(long x, long y) const { return mazepicture.path(x, y); }
 
 // The left-hand wall follower: the probe runs one pixel inside the passage with
 // the wall on its left, turning right at a wall ahead and left where the wall ends.

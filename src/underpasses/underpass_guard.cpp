@@ -1,12 +1,11 @@
 // The guard before a new passage goes on past the cell after the look cell: a
 // passage cell beside that cell, closed along the move, would be cut off.
-#include "core/colours.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
 
-void Form57::nocrosses() {
-    auto passage = [this](long x, long y) { return isPassageColour(*this, canvas.point(x, y)); };
+void Form57::nocrosses(const MazePicture& field) {
+    auto passage = [&field](long x, long y) { return field.passage(x, y); };
     const long u = lookleadx + stepx, v = lookleady + stepy;  // leading corner of the cell after the look cell
     if (passage(u, v)) return;
     const long w = wallsizex, h = wallsizey;

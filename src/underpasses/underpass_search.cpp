@@ -17,7 +17,6 @@ void Form57::findunderpasses() {
     auto passage = [this](long x, long y) { return mazepassageat(x, y); };
     auto clean = [this](long x, long y) { return isCleanColour(*this, canvas.point(x, y)); };
     auto cleanColour = [this](long c) { return isCleanColour(*this, c); };
-    auto mazeColour = [this](long c) { return isPassageColour(*this, c) || isOpenColour(*this, c); };
     auto look = [this] { return lookCell(*this); };
     auto advance = [&] { setLookCell(*this, offsetCell(look(), stepx, stepy)); };
     auto outsideSurface = [this](const CellRect& c) {
@@ -42,8 +41,8 @@ void Form57::findunderpasses() {
                 // The next cell needs a neighbour the maze can still grow into.
                 auto usable = [&](long dx, long dy, long tx, long ty) {
                     if (scans && !regionScanPasses(canvas, offsetCell(next, dx, dy), 1, 1, cleanColour)) return false;
-                    const long t = canvas.point(tx, ty);
-                    return !isPassageColour(*this, t) && !isBorderColour(*this, t);
+                    return !passage(tx, ty) && !mazepicture.ground(tx, ty) &&
+                           !isBorderColour(*this, canvas.point(tx, ty));
                 };
                 if (!usable(-w, 0, next.x1 - w, v) && !usable(w, 0, next.x1 + w, v) &&
                     !usable(0, -h, u, next.y1 - h) && !usable(0, h, u, next.y2 + h)) {
@@ -51,7 +50,7 @@ void Form57::findunderpasses() {
                     return;
                 }
             }
-            nocrosses();
+            nocrosses(mazepicture);
             if (moveallowed == 0) return;
         }
 
@@ -68,7 +67,7 @@ void Form57::findunderpasses() {
             if (rules.singleFreeCell == FreeCellRule::StepOver) {
                 advance();
                 if (mazekind == 2) {
-                    nocrosses();
+                    nocrosses(mazepicture);
                     if (moveallowed == 0) return;
                 }
             }
@@ -95,7 +94,7 @@ void Form57::findunderpasses() {
         // The next look cell: a place to surface, or one more cell to cross.
         advance();
         const bool nowPassage = passage(lookx1, looky1);
-        const bool touchesOther = (scans && !regionScanPasses(canvas, look(), k, k, mazeColour)) ||
+        const bool touchesOther = (scans && !mazepicture.mazeArea(look(), k, k)) ||
                                   isBorderColour(*this, canvas.point(lookx1, looky1));
         if (touchesOther) {
             if (!nowPassage) {
@@ -105,7 +104,10 @@ void Form57::findunderpasses() {
         } else if (!nowPassage && clean(lookleadx + stepx, lookleady + stepy) &&
                    (!scans || regionScanPasses(canvas, offsetCell(look(), stepx, stepy), k, k, cleanColour)) &&
                    !passage(lookleadx + 2 * stepx, lookleady + 2 * stepy)) {
-            nocrosses();
+            nocrosses(mazepicture);
+            // The dig plans its own landing from the picture: it may dig only
+            // where that is the landing this search judged.
+            if (!digsurfacesin(look())) moveallowed = 0;
             return;
         }
 

@@ -74,9 +74,9 @@ TEST(Colours, PixelClassesWithDefaultClasses) {
     for (const auto& c : cases) {
         EXPECT_EQ(isOpenColour(s, c.colour), c.open) << std::hex << c.colour;
         EXPECT_EQ(isBorderColour(s, c.colour), c.border) << std::hex << c.colour;
-        EXPECT_EQ(isPassageColour(s, c.colour), c.passage) << std::hex << c.colour;
+        EXPECT_EQ(isPassageColourValue(s, c.colour), c.passage) << std::hex << c.colour;
         EXPECT_EQ(isCleanColour(s, c.colour), c.clean) << std::hex << c.colour;
-        EXPECT_EQ(isPathColour(s, c.colour), c.path) << std::hex << c.colour;
+        EXPECT_EQ(isPathColourValue(s, c.colour), c.path) << std::hex << c.colour;
         EXPECT_EQ(isUsableColour(s, c.colour), c.usable) << std::hex << c.colour;
     }
 }
@@ -132,11 +132,11 @@ TEST(Colours, ClassesFollowEveryChangeOfTheTables) {
     for (const auto& c : cases) {
         State s = defaultClasses();
         ASSERT_TRUE(isOpenColour(s, teal));  // builds the lookup
-        ASSERT_FALSE(isPassageColour(s, pink));
+        ASSERT_FALSE(isPassageColourValue(s, pink));
         c.apply(s);
         EXPECT_EQ(isOpenColour(s, teal), c.tealOpen) << c.change;
-        EXPECT_EQ(isPassageColour(s, pink), c.pinkPassage) << c.change;
-        EXPECT_EQ(isPathColour(s, pink), c.pinkPassage) << c.change;
+        EXPECT_EQ(isPassageColourValue(s, pink), c.pinkPassage) << c.change;
+        EXPECT_EQ(isPathColourValue(s, pink), c.pinkPassage) << c.change;
     }
 }
 
@@ -184,13 +184,13 @@ TEST(Colours, ClassLookupsInAnyOrder) {
 // A copy keeps its own lookup: changing the copy leaves the original's classes.
 TEST(Colours, ACopiedStateClassifiesByItsOwnTables) {
     State s = defaultClasses();
-    ASSERT_TRUE(isPassageColour(s, 0xFFFFFF));
+    ASSERT_TRUE(isPassageColourValue(s, 0xFFFFFF));
     State copy = s;
     for (std::size_t k = 1; k <= 16; ++k) copy.passagecolors.set(k, 0x123456);
-    EXPECT_FALSE(isPassageColour(copy, 0xFFFFFF));
-    EXPECT_TRUE(isPassageColour(s, 0xFFFFFF));
-    EXPECT_TRUE(isPassageColour(copy, 0x123456));
-    EXPECT_FALSE(isPassageColour(s, 0x123456));
+    EXPECT_FALSE(isPassageColourValue(copy, 0xFFFFFF));
+    EXPECT_TRUE(isPassageColourValue(s, 0xFFFFFF));
+    EXPECT_TRUE(isPassageColourValue(copy, 0x123456));
+    EXPECT_FALSE(isPassageColourValue(s, 0x123456));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ MazeOnPicture readBack(Form57& f, const Picture& picture) {
                 for (long px = x; px < x + w && open; ++px) open = isOpenColour(f, picture.at(px, py));
             const long centre = f.canvas.point(x + w / 2, y + w / 2);
             if (!open || centre == f.startcolor || centre == f.finishcolor) continue;
-            if (!isPassageColour(f, centre)) {
+            if (!isPassageColourValue(f, centre)) {
                 if (f.mazekind != 2 || scanCountsCell(f, x, y)) ++maze.uncarved;
                 continue;
             }

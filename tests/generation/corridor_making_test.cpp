@@ -54,7 +54,7 @@ TEST(CorridorMaking, CarvesEveryCellAWalkReaches) {
             for (const Cell& c : reached) {
                 const long x = wall + c.first * wall + 1, y = wall + c.second * wall + 1;
                 if (c != start && c != finish) {
-                    EXPECT_TRUE(isPassageColour(f, f.canvas.point(x, y))) << PrintCell(c);
+                    EXPECT_TRUE(isPassageColourValue(f, f.canvas.point(x, y))) << PrintCell(c);
                 }
             }
             // A walk never passes the finish, so the cells behind it are never

@@ -75,6 +75,33 @@ TEST(CutOffMends, ALoopsBreakMovesBesideABoxADigClosedButNotBesideADeadEnd) {
     }
 }
 
+// The clean cell (4, 2) lies between the passages (3, 2) and (5, 2), whose way
+// round runs through (5, 1), (4, 1), (4, 0), (3, 0) and (3, 1). Breaking the
+// loop at (5, 1), beside the join's end (5, 2), would leave (4, 1) a dead end
+// open upwards whose closed end faces the joined cell: clean while the break
+// is chosen, but once joined the solve reads (4, 1) as an underpass's mouth.
+// The break goes to (4, 1) itself, which leaves (5, 1) and (4, 0) dead ends
+// facing only a wall.
+TEST(CutOffMends, ALoopsBreakLeavesNoDeadEndFacingTheJoinedCell) {
+    MendsLattice lattice({"R R R #-# R R",
+                          "      | |",
+                          "R R R # #-# R",
+                          "      |   |",
+                          "R R R # . # R",
+                          "",
+                          "R R R R . R R"});
+    lattice.mends.reopened.assign(static_cast<std::size_t>(lattice.grid.cols * lattice.grid.rows), false);
+    EXPECT_TRUE(lattice.mends.moveloopbreak(4, 2, lattice.drawing));
+    const LatticeArt after{"R R R #-# R R",
+                           "      |",
+                           "R R R # . # R",
+                           "      |   |",
+                           "R R R #-#-# R",
+                           "",
+                           "R R R R . R R"};
+    EXPECT_EQ(lattice.read(), after);
+}
+
 // The dead end (3, 1) faces a clean cell below it as an underpass's mouth
 // would, and is taken back; the cell (2, 1) it hung from must be left no dead
 // end facing a passage across its closed end, which the solve would read as a

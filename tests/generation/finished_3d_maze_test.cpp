@@ -66,7 +66,7 @@ protected:
         for (long row = 1; row < static_cast<long>(drawing.size()); ++row)
             for (long col = 1; col < static_cast<long>(drawing[0].size()); ++col) {
                 const long x = wall + col * wall, y = wall + row * wall;
-                ASSERT_FALSE(isPassageColour(form, pixel(x - 1, y - 1)) && isPassageColour(form, pixel(x, y)))
+                ASSERT_FALSE(isPassageColourValue(form, pixel(x - 1, y - 1)) && isPassageColourValue(form, pixel(x, y)))
                     << "corner at " << x << "," << y;
             }
     }

@@ -52,7 +52,8 @@ protected:
                 const long x = wall + col * wall, y = wall + row * wall;
                 for (long dy = -1; dy <= 0; ++dy)
                     for (long dx = -1; dx <= 0; ++dx)
-                        ASSERT_FALSE(isPassageColour(form, pixel(x + dx, y + dy))) << "crossing at " << x << "," << y;
+                        ASSERT_FALSE(isPassageColourValue(form, pixel(x + dx, y + dy)))
+                            << "crossing at " << x << "," << y;
             }
         for (const auto& c : cells) {
             const char k = drawing[static_cast<std::size_t>(c.row)][static_cast<std::size_t>(c.col)];

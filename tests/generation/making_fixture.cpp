@@ -1,5 +1,7 @@
 #include "generation/making_fixture.h"
 
+#include <memory>
+
 #include "core/colours.h"
 #include "core/program_end.h"
 
@@ -40,7 +42,9 @@ void MakingTest::paintDrawing(const Drawing& d, long w) {
     for (long row = 0; row < static_cast<long>(d.size()); ++row)
         for (long col = 0; col < static_cast<long>(d[row].size()); ++col) {
             const long x = w + col * w, y = w + row * w;
-            form.canvas.fillBox(x, y, x + w - 1, y + w - 1, form.palette[paletteIndexOf(d[row][col])]);
+            const char c = d[row][col];
+            form.canvas.fillBox(x, y, x + w - 1, y + w - 1,
+                                c == 'o' ? passageColourOf(16) : form.palette[paletteIndexOf(c)]);
             const CellRect b = box({col, row});
             if (d[row][col] == 'S') form.startx1 = b.x1, form.starty1 = b.y1, form.startx2 = b.x2, form.starty2 = b.y2;
             if (d[row][col] == 'F')
@@ -55,6 +59,10 @@ void MakingTest::paintDrawing(const Drawing& d, long w) {
     form.areaheight = form.canvas.height();
     form.resetallpatternfiles();
     form.savesnapshot("drawing1b.bmp");
+    // As the drawing stage leaves it: what shows a passage colour now is ground.
+    bool ground = false;
+    for (const std::string& row : d) ground = ground || row.find('o') != std::string::npos;
+    form.drawingground.set(ground ? std::make_shared<const Picture>(form.canvas.image()) : nullptr);
     // The maze-stage entry.
     form.programmode = 1;
     form.creationmode = 1;
@@ -95,17 +103,17 @@ bool MakingTest::makeMaze(std::uint64_t passBudget) {
 
 bool MakingTest::carved(LatticeCell c) const {
     const CellRect b = box(c);
-    return isPassageColour(form, pixel(b.x1, b.y1));
+    return isPassageColourValue(form, pixel(b.x1, b.y1));
 }
 
 bool MakingTest::opening(LatticeCell a, LatticeCell b) const {
     const CellRect ba = box(a);
     if (a.row == b.row) {
         const long x = std::max(ba.x2, box(b).x2) - wall;  // right edge of the left cell
-        return isPassageColour(form, pixel(x + 1, ba.y1)) && isPassageColour(form, pixel(x + 2, ba.y1));
+        return isPassageColourValue(form, pixel(x + 1, ba.y1)) && isPassageColourValue(form, pixel(x + 2, ba.y1));
     }
     const long y = std::max(ba.y2, box(b).y2) - wall;
-    return isPassageColour(form, pixel(ba.x1, y + 1)) && isPassageColour(form, pixel(ba.x1, y + 2));
+    return isPassageColourValue(form, pixel(ba.x1, y + 1)) && isPassageColourValue(form, pixel(ba.x1, y + 2));
 }
 
 std::vector<LatticeCell> MakingTest::drawingCells(char which) const {

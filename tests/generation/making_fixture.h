@@ -14,7 +14,8 @@ namespace tarnwick::test {
 
 // A drawing as one character per drawing cell, laid on the lattice from (w, w):
 // '.' black (open), 'n' navy (open), 'g' green (open), 'R' red (border), 'G' gray
-// (border); 'S' and 'F' are black cells holding the start and the finish. The
+// (border), 'o' the drawing's ground (white's passage colour, a hole in the
+// shape); 'S' and 'F' are black cells holding the start and the finish. The
 // rest of the surface is gray.
 using Drawing = std::vector<std::string>;
 

@@ -55,7 +55,7 @@ TEST_F(RoomToGrow, AStrayCornerLeavesTheMazeToTheBlock) {
         // The stray cells stay as drawn: no passage reaches them.
         for (long x = 11; x <= c.strayx1; x += 10) {
             EXPECT_EQ(f.canvas.point(x, 11), f.canvas.point(x + 4, 15));
-            EXPECT_FALSE(isPassageColour(f, f.canvas.point(x, 11)));
+            EXPECT_FALSE(isPassageColourValue(f, f.canvas.point(x, 11)));
         }
     }
 }

@@ -135,7 +135,7 @@ struct ShapeRun {
                 for (const auto& [dx, dy] : sides) {
                     const int nx = x + dx, ny = y + dy;
                     if (nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
-                    if (shape.at(nx, ny) == '#' && isPathColour(program.form, static_cast<long>(after.at(nx, ny))))
+                    if (shape.at(nx, ny) == '#' && isPathColourValue(program.form, static_cast<long>(after.at(nx, ny))))
                         ++open;
                 }
             }
@@ -232,7 +232,8 @@ TEST(ShapeOnPassageGround, ImportedOnTheLatticeThenCreatedIsMadeAndSolved) {
                 long carved = 0;
                 for (int y = 0; y < maze->height; ++y)
                     for (int x = 0; x < maze->width; ++x)
-                        if (p.at(x, y) == '#' && isPassageColour(run.program.form, static_cast<long>(maze->at(x, y))))
+                        if (p.at(x, y) == '#' &&
+                            isPassageColourValue(run.program.form, static_cast<long>(maze->at(x, y))))
                             ++carved;
                 EXPECT_GT(carved, 0) << "nothing carved";
             }

@@ -242,7 +242,7 @@ TEST_F(EditorSession, TheNextMazeFollowsTheEditedPattern) {
     key(down, 40);
     then([&] {
         const long w = form.wallsizex;
-        auto passage = [&](long x, long y) { return isPassageColour(form, form.canvas.point(x, y)); };
+        auto passage = [&](long x, long y) { return isPassageColourValue(form, form.canvas.point(x, y)); };
         const long x = form.homex1, y = form.homey1;
         // home, down, right, right, down: the grid lines between them are open.
         EXPECT_TRUE(passage(x, y + w - 2)) << "home to the cell below";

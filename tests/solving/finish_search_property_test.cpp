@@ -52,7 +52,7 @@ protected:
     bool open(long x, long y) const {
         if (x < 0 || y < 0 || x >= maze.width || y >= maze.height) return false;
         const long c = static_cast<long>(maze.at(static_cast<int>(x), static_cast<int>(y)));
-        return isPassageColour(f(), c);
+        return isPassageColourValue(f(), c);
     }
     const Form57& f() const { return program.form; }
     // The side of the box at (x1, y1) facing (dx, dy) is an opening: both pixels of

@@ -65,7 +65,7 @@ protected:
     bool open(long x, long y) const {
         if (x < 0 || y < 0 || x >= maze.width || y >= maze.height) return false;
         const long c = maze.at(static_cast<int>(x), static_cast<int>(y));
-        return isPassageColour(program.form, c) || c == startColour || c == finishColour;
+        return isPassageColourValue(program.form, c) || c == startColour || c == finishColour;
     }
 
     // The cells and openings of the maze as its pixels show them. Every opening

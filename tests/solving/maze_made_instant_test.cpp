@@ -32,8 +32,8 @@ TEST(MazeMadeInstant, ShowsTheSquaresCellsAsTheMakeLeftThem) {
             seen.shown = true;
             seen.start = f.canvas.point(f.startx1, f.starty1);
             seen.finish = f.canvas.point(f.finishx1, f.finishy1);
-            seen.startPassage = isPassageColour(f, seen.start);
-            seen.finishPassage = isPassageColour(f, seen.finish);
+            seen.startPassage = isPassageColourValue(f, seen.start);
+            seen.finishPassage = isPassageColourValue(f, seen.finish);
         };
         const SolvedMaze maze = makeAndSolve(recipe, 2'000'000);
         ASSERT_TRUE(maze.made) << describe(recipe);

@@ -199,7 +199,7 @@ private:
     bool trail(long x, long y) const { return at(maze_.shown, x, y) == startColour_; }
     bool open(long x, long y) const {
         const long c = at(maze_.placed, x, y);
-        return isPassageColour(s_, c) || c == startColour_ || c == finishColour_;
+        return isPassageColourValue(s_, c) || c == startColour_ || c == finishColour_;
     }
     std::string where(long x, long y) const { return " at (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 

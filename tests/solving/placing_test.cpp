@@ -172,6 +172,19 @@ TEST_F(SolvingTest, PlaceStartAndFinishDuringMakingNeedsThreeFullCells) {
     EXPECT_FALSE(form.canvas.screenOnly());
 }
 
+// A hole in the drawing ('o') is white all over, but no full cell of the maze.
+TEST_F(SolvingTest, PlaceStartAndFinishDuringMakingCountsNoHoleAsAFullCell) {
+    paintMaze({"#########",
+               "#S..#o#o#",
+               "#########"},
+              10);
+    form.programmode = 1;
+    form.cellx1 = 11, form.celly1 = 11;
+    form.commandtaken = 0;
+    form.sandf_Click();
+    EXPECT_EQ(form.programmode, 1) << "two full cells and two holes";
+}
+
 TEST_F(SolvingTest, PlaceStartAndFinishFromTheSolvedMaze) {
     form.programmode = 4;
     form.commandtaken = 0;

@@ -118,6 +118,23 @@ TEST_F(PlayKeys, AOnePixelLineBesideTheBoxStopsThePlayer) {
     }
 }
 
+// The drawing's ground ('o', a hole in the shape) is no path: the player walks
+// neither into a hole through an opening (right) nor across a hole a grid
+// line wide (down).
+TEST_F(PlayKeys, NeverIntoOrAcrossAHole) {
+    paintMaze({"#######",
+               "#S.o#F#",
+               "#o###.#",
+               "#.....#",
+               "#######"},
+              10);
+    for (const int key : {keyRight, keyDown}) {
+        standOn({1, 1});
+        press(key);
+        EXPECT_EQ(cell(), box({1, 1})) << "key " << key;
+    }
+}
+
 // In a 3d-pipe-maze a press moves one wall size, into the cell between two cells.
 TEST_F(PlayKeys, OnePressIsOneWallSizeWhateverTheGridStep) {
     form.mazekind = 1;

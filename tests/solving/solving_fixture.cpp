@@ -1,8 +1,11 @@
 #include "solving/solving_fixture.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <queue>
+#include <utility>
 
 #include "core/colours.h"
 
@@ -86,9 +89,26 @@ void SolvingTest::paintMaze(const MazeArt& art, long wall) {
     form.wallsizex = form.wallsizey = wall;
     form.gridstepx = form.gridstepy = wall;
     form.canvas.setBackColour(black);
+    auto drawing = std::make_shared<Picture>(form.canvas.width(), form.canvas.height(), static_cast<std::uint32_t>(black));
+    bool anyGround = false;
+    auto ground = [&](long x1, long y1, long x2, long y2) {
+        form.canvas.fillBox(x1, y1, x2, y2, white);
+        for (long y = y1; y <= y2; ++y)
+            for (long x = x1; x <= x2; ++x) drawing->at(static_cast<int>(x), static_cast<int>(y)) = white;
+        anyGround = true;
+    };
+    for (long r = 1; r < static_cast<long>(art.size()); ++r)
+        for (long c = 1; c < static_cast<long>(art[r].size()); ++c) {
+            if (art[r][c] != 'o') continue;
+            const CellRect b = box({r - (1 - r % 2), c - (1 - c % 2)});
+            if (r % 2 == 1 && c % 2 == 1) ground(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1);
+            else if (r % 2 == 1) ground(b.x2 + 1, b.y1, b.x2 + 2, b.y2);
+            else if (c % 2 == 1) ground(b.x1, b.y2 + 1, b.x2, b.y2 + 2);
+        }
+    form.drawingground.set(anyGround ? std::move(drawing) : nullptr);
     for (long r = 1; r < static_cast<long>(art.size()); r += 2)
         for (long c = 1; c < static_cast<long>(art[r].size()); c += 2) {
-            if (art[r][c] == '#') continue;
+            if (art[r][c] == '#' || art[r][c] == 'o') continue;
             const CellRect b = box({r, c});
             form.canvas.fillBox(b.x1, b.y1, b.x2, b.y2, white);
             if (art[r][c] == 'S') startCell = {r, c};

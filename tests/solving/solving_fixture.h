@@ -28,6 +28,8 @@ void copyExampleSettings();
 // A maze drawn as cells and the walls between them: the characters at odd row
 // and odd column are cells ('.' a cell, 'S' the start, 'F' the finish, '#' no
 // cell), the ones between two cells are '.' for an opening and '#' for a wall.
+// An 'o' is the drawing's ground (a white hole in the shape): a whole drawing
+// cell, or the grid line between two cells.
 //   #######
 //   #S..#F#
 //   ###.#.#

@@ -46,8 +46,8 @@ TEST_F(SolvingTest, NoBorderColourLeftStillGivesNoPassageColour) {
     form.startcolor = white;
     form.finishcolor = white;
     form.mazeentrysquarecolors();
-    EXPECT_FALSE(isPassageColour(form, form.startcolor));
-    EXPECT_FALSE(isPassageColour(form, form.finishcolor));
+    EXPECT_FALSE(isPassageColourValue(form, form.startcolor));
+    EXPECT_FALSE(isPassageColourValue(form, form.finishcolor));
     EXPECT_NE(form.startcolor, form.finishcolor);
 }
 

@@ -49,7 +49,7 @@ long carvedGridCells(const State& s, const Picture& shown) {
     long cells = 0;
     for (long y = s.wallsizey; y + s.gridstepy <= shown.height; y += s.gridstepy)
         for (long x = s.wallsizex; x + s.gridstepx <= shown.width; x += s.gridstepx)
-            cells += isPassageColour(s, shown.at(static_cast<int>(x + 1), static_cast<int>(y + 1))) ? 1 : 0;
+            cells += isPassageColourValue(s, shown.at(static_cast<int>(x + 1), static_cast<int>(y + 1))) ? 1 : 0;
     return cells;
 }
 
@@ -60,7 +60,7 @@ std::vector<DrawingCell> reachedUncarved(const CellPicture& drawing, const State
     std::vector<DrawingCell> uncarved;
     for (const DrawingCell& c : reachedFrom(drawing.cells, cellOf(s.homex1, s.homey1), finish)) {
         const int x = static_cast<int>(wall + c.first * wall + 1), y = static_cast<int>(wall + c.second * wall + 1);
-        if (c != start && c != finish && !isPassageColour(s, shown.at(x, y))) uncarved.push_back(c);
+        if (c != start && c != finish && !isPassageColourValue(s, shown.at(x, y))) uncarved.push_back(c);
     }
     return uncarved;
 }

@@ -1,5 +1,9 @@
 #include "underpasses/cell_art.h"
 
+#include <cstdint>
+#include <memory>
+#include <utility>
+
 #include "core/colours.h"
 
 namespace tarnwick::test {
@@ -36,6 +40,15 @@ void CellArtTest::paint(const CellArt& art) {
     form.trailunder.clear();  // a new maze, with no trail on it
     Canvas& canvas = form.canvas;
     canvas.fillBox(0, 0, canvas.width() - 1, canvas.height() - 1, gray);
+    auto drawing = std::make_shared<Picture>(static_cast<int>(canvas.width()), static_cast<int>(canvas.height()),
+                                             static_cast<std::uint32_t>(gray));
+    bool anyGround = false;
+    auto ground = [&](long x1, long y1, long x2, long y2) {
+        canvas.fillBox(x1, y1, x2, y2, groundColour);
+        for (long y = y1; y <= y2; ++y)
+            for (long x = x1; x <= x2; ++x) drawing->at(static_cast<int>(x), static_cast<int>(y)) = groundColour;
+        anyGround = true;
+    };
     // The cells first, then the grid lines, which reach into the cells' drawing cells.
     for (const bool cells : {true, false})
         for (std::size_t line = 0; line < art.size(); ++line)
@@ -44,6 +57,10 @@ void CellArtTest::paint(const CellArt& art) {
                 const bool cellRow = line % 2 == 0;
                 if ((cellRow && i % 2 == 0) != cells || ch == ' ') continue;
                 const CellRect b = box({static_cast<long>(i / 2), static_cast<long>(line / 2)});
+                if (cells && ch == 'o') {
+                    ground(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1);
+                    continue;
+                }
                 if (cells) {
                     const long drawn = ch == 'n' || ch == 'N' ? navy : ch == 'R' ? red : black;
                     canvas.fillBox(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, drawn);
@@ -59,15 +76,21 @@ void CellArtTest::paint(const CellArt& art) {
                 const long first = cellRow ? b.x2 + 1 : b.y2 + 1;
                 const long from = ch == '<' || ch == '^' ? first + 1 : first;
                 const long to = ch == '>' || ch == 'v' ? first : first + 1;
-                if (cellRow)
+                if (ch == 'o' && cellRow)
+                    ground(from, b.y1, to, b.y2);
+                else if (ch == 'o')
+                    ground(b.x1, from, b.x2, to);
+                else if (cellRow)
                     canvas.fillBox(from, b.y1, to, b.y2, blackPassage);
                 else
                     canvas.fillBox(b.x1, from, b.x2, to, blackPassage);
             }
+    form.drawingground.set(anyGround ? std::move(drawing) : nullptr);
 }
 
 CellArt CellArtTest::read() const {
-    auto passage = [this](long x, long y) { return isPassageColour(form, form.canvas.point(x, y)); };
+    auto passage = [this](long x, long y) { return form.mazepassageat(x, y); };
+    auto ground = [this](long x, long y) { return form.mazepicture.ground(x, y); };
     auto line = [](bool nearOpen, bool farOpen, char open, char nearMark, char farMark) {
         return nearOpen && farOpen ? open : nearOpen ? nearMark : farOpen ? farMark : ' ';
     };
@@ -78,15 +101,19 @@ CellArt CellArtTest::read() const {
             const Cell c{static_cast<long>(i / 2), static_cast<long>(l / 2)};
             const CellRect b = box(c);
             if (l % 2 == 1) {
-                text += i % 2 == 0 ? line(passage(b.x1, b.y2 + 1), passage(b.x1, b.y2 + 2), '|', 'v', '^') : ' ';
+                if (i % 2 == 1) text += ' ';
+                else if (ground(b.x1, b.y2 + 1) && ground(b.x1, b.y2 + 2)) text += 'o';
+                else text += line(passage(b.x1, b.y2 + 1), passage(b.x1, b.y2 + 2), '|', 'v', '^');
                 continue;
             }
             if (i % 2 == 1) {
-                text += line(passage(b.x2 + 1, b.y1), passage(b.x2 + 2, b.y1), '-', '>', '<');
+                if (ground(b.x2 + 1, b.y1) && ground(b.x2 + 2, b.y1)) text += 'o';
+                else text += line(passage(b.x2 + 1, b.y1), passage(b.x2 + 2, b.y1), '-', '>', '<');
                 continue;
             }
             const long p = form.canvas.point(b.x1, b.y1);
-            text += p == blackPassage ? '#' : p == navyPassage ? 'N' : p == form.cursorcolor ? 'c'
+            text += ground(b.x1, b.y1) && p == groundColour ? 'o'
+                  : p == blackPassage ? '#' : p == navyPassage ? 'N' : p == form.cursorcolor ? 'c'
                   : p == black ? '.' : p == navy ? 'n' : p == red ? 'R' : '?';
         }
         art.push_back(text);

@@ -14,10 +14,12 @@ namespace tarnwick::test {
 // Rows alternate: cell rows ("#-# . R") and grid-line rows, whose characters
 // under the cells stand for the grid line below them ("|   ").
 //   cells: '.' black, 'n' navy (both open), 'R' red (border), '#' passage in
-//          black's passage colour, 'N' in navy's, 'c' the user's cursor colour;
-//   grid lines: ' ' closed, '-' or '|' open (passage), and a long underpass's
-//          one-pixel mark: '>' or 'v' beside the left or upper cell, '<' or
-//          '^' beside the right or lower one.
+//          black's passage colour, 'N' in navy's, 'c' the user's cursor colour,
+//          'o' the drawing's ground (a hole in the shape: the drawing cell,
+//          grid lines and all, in white's passage colour);
+//   grid lines: ' ' closed, '-' or '|' open (passage), 'o' the drawing's
+//          ground (as the lines between two ground cells read), and a long underpass's one-pixel mark: '>' or 'v' beside
+//          the left or upper cell, '<' or '^' beside the right or lower one.
 // The rest of the surface is gray (border).
 using CellArt = std::vector<std::string>;
 
@@ -28,12 +30,14 @@ struct Cell {
 class CellArtTest : public ::testing::Test {
 protected:
     long wall = 10;
-    static constexpr long blackPassage = 0xF0E001, navyPassage = 0xF0E002;
+    static constexpr long blackPassage = 0xF0E001, navyPassage = 0xF0E002, groundColour = 0xF0E010;
 
     CellArtTest();
 
     // Another wall size for the lattice and the cell boxes, before painting.
     void setWallSize(long w);
+    // Paints the art; its ground becomes the drawing's ground, as the drawing
+    // stage leaves it (none when the art has none).
     void paint(const CellArt& art);
     // The picture read back in the same notation, over the size of the last art painted.
     CellArt read() const;

@@ -113,7 +113,7 @@ TEST_F(SealingDigTest, ReadsTheCellsTheDigPaints) {
     const long cols = form.walkerreach.cols;
     std::vector<Cell> planned;
     for (const long c : way) planned.push_back({c % cols - 1, c / cols - 1});
-    auto passage = [&](Cell c) { return isPassageColour(form, form.canvas.point(box(c).x1, box(c).y1)); };
+    auto passage = [&](Cell c) { return isPassageColourValue(form, form.canvas.point(box(c).x1, box(c).y1)); };
     std::vector<Cell> free;
     for (long col = 1; col < 17; ++col)
         if (!passage({col, 2})) free.push_back({col, 2});

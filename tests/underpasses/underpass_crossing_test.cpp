@@ -157,7 +157,8 @@ TEST_F(ShortCrossing, FromTheStartSquareTheSquareStaysWhole) {
         walkerAt(way.start, way.dx, 0);
         form.maze3dunderpass();
         EXPECT_NE(walkerCell(), way.start);
-        EXPECT_TRUE(form.boxall(s.x1, s.y1, s.x2, s.y2, [](long c) { return c == startColour; })) << "going " << way.dx;
+        const auto onSquare = [&](long x, long y) { return form.canvas.point(x, y) == startColour; };
+        EXPECT_TRUE(form.boxall(s.x1, s.y1, s.x2, s.y2, onSquare)) << "going " << way.dx;
     }
 }
 
@@ -285,6 +286,24 @@ TEST_F(ShortCrossing, ServesOnlyThreeDMazesAndShortPipeUnderpasses) {
     }
 }
 
+// The player pushed against a dead end that faces a hole in the drawing is
+// not carried across the hole to the passage beyond it.
+TEST_F(ShortCrossing, APlayerPushedAtAHoleStaysPut) {
+    paint({". . . . .",
+           "         ",
+           "#-# o #-#",
+           "         ",
+           ". . . . ."});
+    walkerAt({1, 1}, -1, 0);
+    form.playoption = 1;
+    const Picture before = form.canvas.image();
+    form.playkeys(39);  // right, against the wall towards the hole
+    form.crossunderpasses();
+    EXPECT_EQ(walkerCell(), (Cell{1, 1}));
+    EXPECT_EQ(form.pathunderpasses, 0);
+    expectUnchangedBut(before, {});
+}
+
 // A dead end whose end wall faces a passage has the shape of a mouth. When no
 // underpass follows, the scan leaves the maze: into the margin, an uncarved
 // cell, a border or off the surface, where every side reads as wall. The
@@ -352,6 +371,16 @@ INSTANTIATE_TEST_SUITE_P(
                                        "                                    |",
                                        ". . . . . . . . . . . . . . . . . . #"},
                                       {17, 1},
+                                      1},
+                      // A hole in the drawing (its ground, 'o') one cell on is no
+                      // passage: the dead end facing it is no mouth.
+                      NoUnderpassCase{"HoleInTheDrawingBeyond",
+                                      {". . . . .",
+                                       "         ",
+                                       "#-# o #-#",
+                                       "         ",
+                                       ". . . . ."},
+                                      {1, 1},
                                       1},
                       // A cell open towards the entry but closed ahead raises the
                       // balance to 2; off the surface every look cell keeps it there.

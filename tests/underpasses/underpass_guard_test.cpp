@@ -23,7 +23,7 @@ TEST_P(UnderpassGuard, RefusesOnlyBesideAPassageClosedAlongTheMove) {
     placeWalker({1, 2}, c.direction);
     lookAhead(0);
     form.moveallowed = 1;
-    form.nocrosses();
+    form.nocrosses(form.mazepicture);
     EXPECT_EQ(form.moveallowed, c.allowed ? 1 : 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(CellArtTest, GuardNeverAllowsAgain) {
     placeWalker({1, 2}, 2);
     lookAhead(0);
     form.moveallowed = 0;
-    form.nocrosses();
+    form.nocrosses(form.mazepicture);
     EXPECT_EQ(form.moveallowed, 0);
 }
 

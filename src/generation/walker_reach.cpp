@@ -19,12 +19,13 @@ namespace tarnwick {
 namespace {
 long floorMod(long a, long m) { return ((a % m) + m) % m; }
 long floorDiv(long a, long m) { return (a - floorMod(a, m)) / m; }
-// Asked on every pass, where a call to memcmp costs more than the compares.
+// Asked on every pass, where a call to memcmp, or a branch a value, costs
+// more than folding the differences together.
 template <std::size_t N>
 bool sameValues(const std::array<long, N>& a, const std::array<long, N>& b) {
-    for (std::size_t k = 0; k < N; ++k)
-        if (a[k] != b[k]) return false;
-    return true;
+    long differences = 0;
+    for (std::size_t k = 0; k < N; ++k) differences |= a[k] ^ b[k];
+    return differences == 0;
 }
 }  // namespace
 

@@ -54,25 +54,32 @@ bool Form57::walkerguidepath() {
     auto isTarget = [&](long i, long j) {
         return kindAt(i, j) == 1 && scanwaitson(r.originx + i * r.step, r.originy + j * r.step);
     };
-    // Where a travelling walker lands from (i, j) in direction d, or -1.
-    auto landing = [&](long i, long j, const long* d) -> long {
+    // Where a travelling walker lands from (i, j) in direction d: a cell it
+    // stands on, or the cell it carves there, the search's end; or none (-1).
+    struct Landing {
+        long cell = -1;
+        bool carves = false;
+    };
+    auto landing = [&](long i, long j, const long* d) -> Landing {
         const long i1 = i + d[0], j1 = j + d[1], i2 = i + 2 * d[0], j2 = j + 2 * d[1];
-        auto cell = [&](long a, long b) { return b * r.cols + a; };
+        auto onto = [&](long a, long b) { return standsOn(a, b) ? Landing{b * r.cols + a, false} : Landing{}; };
+        auto carving = [&](long a, long b) { return Landing{b * r.cols + a, true}; };
         switch (mazekind) {
             case 0: {
-                if (hopsover(r.originx + i1 * r.step, r.originy + j1 * r.step) && standsOn(i2, j2)) return cell(i2, j2);
-                return standsOn(i1, j1) || isTarget(i1, j1) ? cell(i1, j1) : -1;
+                if (hopsover(r.originx + i1 * r.step, r.originy + j1 * r.step) && standsOn(i2, j2)) return onto(i2, j2);
+                if (standsOn(i1, j1)) return onto(i1, j1);
+                return isTarget(i1, j1) ? carving(i1, j1) : Landing{};
             }
             case 2:
-                if (kindAt(i1, j1) == 2) return standsOn(i1, j1) ? cell(i1, j1) : -1;
-                if (kindAt(i2, j2) == 2) return standsOn(i2, j2) ? cell(i2, j2) : -1;
+                if (kindAt(i1, j1) == 2) return onto(i1, j1);
+                if (kindAt(i2, j2) == 2) return onto(i2, j2);
                 // A cell the scan waits on may be open to an entry from one side only.
                 return isTarget(i1, j1) && entersfrom(r.originx + i1 * r.step, r.originy + j1 * r.step, -d[0], -d[1])
-                           ? cell(i1, j1)
-                           : -1;
+                           ? carving(i1, j1)
+                           : Landing{};
             default:
-                if (kindAt(i2, j2) == 2) return standsOn(i2, j2) ? cell(i2, j2) : -1;
-                return isTarget(i2, j2) && kindAt(i1, j1) == 1 ? cell(i2, j2) : -1;
+                if (kindAt(i2, j2) == 2) return onto(i2, j2);
+                return isTarget(i2, j2) && kindAt(i1, j1) == 1 ? carving(i2, j2) : Landing{};
         }
     };
     static constexpr long dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -85,13 +92,14 @@ bool Form57::walkerguidepath() {
         ++g.searched;
         const long i = c % r.cols, j = c / r.cols;
         for (const auto& d : dirs) {
-            const long next = landing(i, j, d);
-            if (next < 0 || !g.parents.mark(static_cast<std::size_t>(next), static_cast<std::int32_t>(c))) continue;
-            if (!standsOn(next % r.cols, next / r.cols)) {
-                found = next;
+            const Landing next = landing(i, j, d);
+            if (next.cell < 0 || !g.parents.mark(static_cast<std::size_t>(next.cell), static_cast<std::int32_t>(c)))
+                continue;
+            if (next.carves) {
+                found = next.cell;
                 break;
             }
-            todo.push_back(next);
+            todo.push_back(next.cell);
         }
     }
     testcount = keptcount;

@@ -27,6 +27,13 @@ Canvas::Canvas(int width, int height)
     const std::size_t n = static_cast<std::size_t>(width_) * height_;
     image_.assign(n, toColour(backColour_));
     painted_.assign(n, 0);
+    makeChangeTiles();
+}
+
+void Canvas::makeChangeTiles() {
+    const std::size_t down = static_cast<std::size_t>((rows_ + changeTileSide - 1) / changeTileSide);
+    tileVersions_.assign(down * static_cast<std::size_t>(tilesAcross()), 0);
+    tileRowVersions_.assign(down, 0);
 }
 
 std::uint32_t Canvas::backgroundAt(int x, int y) const {
@@ -58,10 +65,16 @@ void Canvas::rebuildUnpainted() {
             if (!painted_[i]) image_[i] = backgroundAt(x, y);
         }
     markAllChanged();
-    ++version_;
 }
 
 void Canvas::markChanged(long x1, long y1, long x2, long y2) {
+    ++version_;
+    const int across = tilesAcross();
+    for (long ty = y1 / changeTileSide; ty <= y2 / changeTileSide; ++ty) {
+        tileRowVersions_[static_cast<std::size_t>(ty)] = version_;
+        std::uint64_t* row = tileVersions_.data() + static_cast<std::size_t>(ty) * across;
+        std::fill(row + x1 / changeTileSide, row + x2 / changeTileSide + 1, version_);
+    }
     const std::size_t first = static_cast<std::size_t>(y1 / changeBandRows);
     const std::size_t last = static_cast<std::size_t>(y2 / changeBandRows);
     if (changedBands_.size() <= last) changedBands_.resize(last + 1);
@@ -130,11 +143,11 @@ void Canvas::resize(int width, int height) {
         }
         stride_ = stride;
         rows_ = rows;
+        makeChangeTiles();
     }
     width_ = width;
     height_ = height;
     markAllChanged();
-    ++version_;
 }
 
 void Canvas::fillBox(long x1, long y1, long x2, long y2, long colour) {
@@ -144,7 +157,6 @@ void Canvas::fillBox(long x1, long y1, long x2, long y2, long colour) {
     for (long y = yl; y <= yh; ++y)
         for (long x = xl; x <= xh; ++x) writePixel(index(x, y), c);
     markChanged(xl, yl, xh, yh);
-    ++version_;
 }
 
 void Canvas::box(long x1, long y1, long x2, long y2, long colour) {
@@ -190,7 +202,6 @@ void Canvas::line(long x1, long y1, long x2, long y2, long colour) {
     }
     if (!wrote) return;
     markChanged(xl, yl, xh, yh);
-    ++version_;
 }
 
 void Canvas::pset(long x, long y, long colour) { fillBox(x, y, x, y, colour); }
@@ -200,7 +211,6 @@ void Canvas::clearScreenLayer() {
     std::fill(screenMask_.begin(), screenMask_.end(), 0);
     screenUsed_ = false;
     markAllChanged();
-    ++version_;
 }
 
 // A new background repaints the window, which also wipes the screen layer.
@@ -236,7 +246,6 @@ void Canvas::paintPicture(const Picture& picture, long x, long y) {
             writePixel(index(px, py),
                        picture.at(static_cast<int>(px - x), static_cast<int>(py - y)) & 0xFFFFFFu);
     markChanged(xl, yl, xh, yh);
-    ++version_;
 }
 
 // Rows appended to a reserved buffer: a snapshot costs one pass over the pixels, not a fill and a copy.

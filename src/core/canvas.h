@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -36,7 +37,11 @@ public:
     int heightLimit() const { return heightLimit_; }
 
     long point(long x, long y) const {
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+        // Read on nearly every test of a make: a coordinate below zero is a huge
+        // unsigned one, so one comparison an axis keeps off the surface's edges.
+        if (static_cast<unsigned long>(x) >= static_cast<unsigned long>(width_) ||
+            static_cast<unsigned long>(y) >= static_cast<unsigned long>(height_))
+            return -1;
         const std::size_t i = index(x, y);
         return static_cast<long>(screenUsed_ && screenMask_[i] ? screen_[i] : image_[i]);
     }
@@ -121,12 +126,38 @@ public:
     static constexpr int changeBandRows = 32;
     std::vector<Area> takeChangedAreas();
 
+    // Where the surface changed after it showed version `since`, for any number of
+    // readers that keep what they worked out from its pixels: `visit(area)` gets
+    // areas within the surface that hold every pixel changed since. Each is a run
+    // of whole tiles, so it may hold unchanged pixels too; with no change, none.
+    static constexpr int changeTileSide = 16;
+    template <class Visit>
+    void changesSince(std::uint64_t since, Visit&& visit) const {
+        const int across = tilesAcross();
+        for (int ty = 0; ty * changeTileSide < height_; ++ty) {
+            if (tileRowVersions_[static_cast<std::size_t>(ty)] <= since) continue;
+            const std::uint64_t* row = tileVersions_.data() + static_cast<std::size_t>(ty) * across;
+            for (int tx = 0; tx * changeTileSide < width_; ++tx) {
+                if (row[tx] <= since) continue;
+                const int first = tx;
+                while ((tx + 1) * changeTileSide < width_ && row[tx + 1] > since) ++tx;
+                visit(Area{first * changeTileSide, ty * changeTileSide,
+                           std::min((tx + 1) * changeTileSide, width_) - 1,
+                           std::min((ty + 1) * changeTileSide, height_) - 1});
+            }
+        }
+    }
+
 private:
     std::size_t index(long x, long y) const { return static_cast<std::size_t>(y) * stride_ + static_cast<std::size_t>(x); }
     std::uint32_t backgroundAt(int x, int y) const;
     void writePixel(std::size_t i, std::uint32_t colour);
     void rebuildUnpainted();
+    // Every change goes through here: it is noted for the display and for
+    // changesSince(), and makes a new version.
     void markChanged(long x1, long y1, long x2, long y2);  // within the surface
+    int tilesAcross() const { return (stride_ + changeTileSide - 1) / changeTileSide; }
+    void makeChangeTiles();  // for the buffers' size, none changed
     void markAllChanged() { markChanged(0, 0, width_ - 1, height_ - 1); }
 
     int width_;   // the readable surface
@@ -145,6 +176,10 @@ private:
     bool screenUsed_ = false;  // the screen layer may hold a pixel: reads look at it only then
     std::uint64_t version_ = 1;
     std::vector<Area> changedBands_;  // band k holds rows 32k to 32k + 31
+    // The version each tile of changeTileSide pixels square last changed in, and
+    // the latest of each row of tiles, so that a reader skips unchanged rows whole.
+    std::vector<std::uint64_t> tileVersions_;
+    std::vector<std::uint64_t> tileRowVersions_;
 };
 
 }  // namespace tarnwick

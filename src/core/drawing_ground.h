@@ -30,15 +30,12 @@ public:
     }
 
     bool at(const State& state, long x, long y) const {
-        if (!drawing_ || x < 0 || y < 0 || x >= drawing_->width || y >= drawing_->height) return false;
-        refresh(state);
-        return any_ && mask_[index(x, y)] != 0;
+        if (!hasGround(state) || x < 0 || y < 0 || x >= drawing_->width || y >= drawing_->height) return false;
+        return mask_[index(x, y)] != 0;
     }
     // Some pixel of the box x1..x2, y1..y2 (both included) is ground.
     bool anyIn(const State& state, long x1, long y1, long x2, long y2) const {
-        if (!drawing_) return false;
-        refresh(state);
-        if (!any_) return false;
+        if (!hasGround(state)) return false;
         x1 = std::max(x1, 0L), y1 = std::max(y1, 0L);
         x2 = std::min(x2, static_cast<long>(drawing_->width) - 1);
         y2 = std::min(y2, static_cast<long>(drawing_->height) - 1);
@@ -47,38 +44,21 @@ public:
                 if (mask_[index(x, y)] != 0) return true;
         return false;
     }
+    const std::shared_ptr<const Picture>& drawing() const { return drawing_; }
 
 private:
     std::size_t index(long x, long y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(drawing_->width) + static_cast<std::size_t>(x);
     }
-    void refresh(const State& state) const {
-        if (built_ && builtAt_ == ColourTableWrites::now()) return;
-        builtAt_ = ColourTableWrites::now();
-        std::array<long, 16> passage;
-        for (std::size_t k = 1; k <= 16; ++k) passage[k - 1] = state.passagecolors[k];
-        if (built_ && passage == passageColours_) return;
-        built_ = true;
-        passageColours_ = passage;
-        const auto& pixels = drawing_->pixels;
-        long last = -1;
-        bool lastIsPassage = false;
-        auto ground = [&](std::size_t i) {
-            const long colour = static_cast<long>(pixels[i]);
-            if (colour != last) last = colour, lastIsPassage = isPassageColourValue(state, colour);
-            return lastIsPassage;
-        };
-        // A drawing without ground keeps no mask.
-        std::size_t first = 0;
-        while (first < pixels.size() && !ground(first)) ++first;
-        any_ = first < pixels.size();
-        if (!any_) {
-            std::vector<std::uint8_t>().swap(mask_);
-            return;
-        }
-        mask_.assign(pixels.size(), 0);
-        for (std::size_t i = first; i < pixels.size(); ++i) mask_[i] = ground(i) ? 1 : 0;
+    // Asked before every reading: where the colours are as the mask was worked
+    // out for, a comparison or two, so that a reading of a drawing without
+    // ground costs next to nothing.
+    bool hasGround(const State& state) const {
+        if (!drawing_) return false;
+        if (!built_ || builtAt_ != ColourTableWrites::now()) refresh(state);
+        return any_;
     }
+    void refresh(const State& state) const;
 
     std::shared_ptr<const Picture> drawing_;
     mutable bool built_ = false;

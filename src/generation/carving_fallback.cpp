@@ -88,7 +88,7 @@ void Form57::walkcarvingcheck() {
     if (creationmode == -1 || panelopen != 0 || paused != 0) return;
     // The reach is otherwise brought up to date only where the scan meets a
     // clean cell, which for a drawing low in the window is late in the round.
-    walkercanreach(cellx1, celly1);
+    keepwalkerreach();
     if (walkerreach.filtering) return walkstretchcheck();
     // Random steering (the user's choice) is all the fallback would add, so
     // there only the last resort is left.

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "core/canvas.h"
 #include "core/picture.h"
+#include "core/search_marks.h"
 #include "generation/dug_underpass.h"
 #include "generation/mends_maze.h"
 
@@ -75,8 +77,17 @@ public:
     bool underpassbox(long c) const;
 
 private:
+    bool moveloopbreak(long i, long j, const Picture& drawing, const MazeTree& tree);
+
     Canvas& canvas;
     MendsMaze& maze;
+    // Kept from one call to the next, so that a search over the lattice costs
+    // only the cells it meets: the cells a piece search met, and the cell each
+    // cell of a way search was reached from.
+    mutable SearchMarks<bool> seen;
+    mutable SearchMarks<std::int32_t> parents;
+    mutable std::vector<long> todo;
+    std::vector<bool> handled;  // reopen's: the pieces a mend already opened
 };
 
 }  // namespace tarnwick

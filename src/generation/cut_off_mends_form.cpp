@@ -44,12 +44,12 @@ void Form57::MazeForMends::repainted() { f.walkerreach.stale = true; }
 bool Form57::reopencutoffpieces() {
     // The user's own dead ends stay as the user carved them.
     if (mazekind != 2 || creationmode != 1) return false;
-    walkercanreach(cellx1, celly1);
+    keepwalkerreach();
     if (!walkerreach.filtering) return false;
     const SnapshotStore::Shared drawing = snapshots.copy(snapshot::basepicture);
     if (!drawing) return false;
     const bool reopened = cutoffmends.reopen(*drawing);
-    if (reopened) walkercanreach(cellx1, celly1);
+    if (reopened) keepwalkerreach();
     return reopened;
 }
 

@@ -4,13 +4,14 @@
 // the dead end beside that cell is taken back, painted as the drawing was: the
 // break moves onto it, where it cuts nothing off, and the walker carves on.
 #include <algorithm>
-#include <unordered_set>
+#include <optional>
 #include <vector>
 
 #include "core/canvas_patch.h"
 #include "generation/clean_region_limit.h"
 #include "generation/cut_off_mends.h"
 #include "generation/lattice_sides.h"
+#include "generation/maze_tree.h"
 
 namespace tarnwick {
 
@@ -36,13 +37,14 @@ int CutOffMends::openingcount(long i, long j) const {
 std::vector<long> CutOffMends::cleanpiece(long i, long j, long most) const {
     const ReachLattice& r = maze.lattice();
     std::vector<long> piece{j * r.cols + i};
-    std::unordered_set<long> seen{piece.front()};
+    seen.start(static_cast<std::size_t>(r.cols * r.rows));
+    seen.mark(static_cast<std::size_t>(piece.front()), true);
     for (std::size_t k = 0; k < piece.size() && static_cast<long>(piece.size()) <= most; ++k) {
         const long c = piece[k];
         for (const auto& s : latticesides) {
             const long ni = c % r.cols + s[0], nj = c / r.cols + s[1], n = nj * r.cols + ni;
             if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || maze.cellkind(ni, nj) != 1) continue;
-            if (seen.insert(n).second) piece.push_back(n);
+            if (seen.mark(static_cast<std::size_t>(n), true)) piece.push_back(n);
         }
     }
     return piece;
@@ -51,6 +53,7 @@ std::vector<long> CutOffMends::cleanpiece(long i, long j, long most) const {
 // A cell taken back stays clean: it breaks the loop the way in would close. A
 // step into it before the way in would close that loop there instead.
 bool CutOffMends::heldclean(long x, long y) const {
+    if (reopened.empty()) return false;  // asked on every pass, and most makes take nothing back
     const ReachLattice& r = maze.lattice();
     if (r.step <= 0 || (x - r.originx) % r.step != 0 || (y - r.originy) % r.step != 0) return false;
     const long i = (x - r.originx) / r.step, j = (y - r.originy) / r.step;
@@ -158,7 +161,10 @@ bool CutOffMends::reopen(const Picture& drawing) {
     bool mended = false;
     // One dead end a piece: the one taken back joins the piece, and its parent,
     // a dead end now too, must stay, or a whole branch would go at once.
-    std::vector<bool> handled(count, false);
+    handled.assign(count, false);
+    // The tree of the passages, made once for the mends of this round: it
+    // reads the picture as it is, and only the tunnels dug in it are its own.
+    std::optional<MazeTree> tree;
     for (long j = 0; j < r.rows; ++j)
         for (long i = 0; i < r.cols; ++i) {
             const std::size_t c = static_cast<std::size_t>(j * r.cols + i);
@@ -172,7 +178,10 @@ bool CutOffMends::reopen(const Picture& drawing) {
                 mended = handled[c] = true;
                 break;
             }
-            if (!handled[c] && moveloopbreak(i, j, drawing)) mended = handled[c] = true;
+            if (!handled[c]) {
+                if (!tree) tree.emplace(*this);
+                if (moveloopbreak(i, j, drawing, *tree)) mended = handled[c] = true;
+            }
             if (!handled[c] && openentry(i, j, drawing)) mended = handled[c] = true;
             if (!handled[c]) continue;
             // The piece as the mend left it: joined to (i, j), or, where a cell

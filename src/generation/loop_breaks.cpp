@@ -5,78 +5,83 @@
 // clean. There the loop is closed through the cell and broken again at a cell
 // of the loop that carries nothing else, which stays clean as the break.
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-#include <deque>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "core/geometry.h"
 #include "generation/cut_off_mends.h"
 #include "generation/lattice_sides.h"
+#include "generation/maze_tree.h"
 
 namespace tarnwick {
 
-// The passages as the tree the walker carved: the links between passage cells,
-// where a tunnel is one link from the cell it left to the cell where it
-// surfaced (the joins its dig painted, and the marks at its boxes' ends, are
-// no links).
-struct CutOffMends::MazeTree {
-    const CutOffMends& mends;
-    std::unordered_set<long> inner;              // cell * 4 + side: a link a dig painted between its cells
-    std::unordered_multimap<long, long> tunnels;  // each tunnel both ways
-    explicit MazeTree(const CutOffMends& m) : mends(m) {
-        const ReachLattice& r = mends.maze.lattice();
-        for (const DugUnderpass& u : mends.dugunderpasses) {
-            const long i = (u.fromx - r.originx) / r.step, j = (u.fromy - r.originy) / r.step;
-            const int along = sidetowards(u.sx, u.sy);
-            for (const long k : u.joins) {
-                const long c = (j + k * u.sy) * r.cols + i + k * u.sx, n = c + u.sy * r.cols + u.sx;
-                inner.insert(c * 4 + along);
-                inner.insert(n * 4 + oppositeside(along));
-            }
-            const long from = j * r.cols + i, to = from + (u.cells - 1) * (u.sy * r.cols + u.sx);
-            tunnels.emplace(from, to);
-            tunnels.emplace(to, from);
+CutOffMends::MazeTree::MazeTree(const CutOffMends& m) : mends(m) {
+    const ReachLattice& r = mends.maze.lattice();
+    dug.assign(static_cast<std::size_t>(r.cols * r.rows), false);
+    for (const DugUnderpass& u : mends.dugunderpasses) {
+        const long i = (u.fromx - r.originx) / r.step, j = (u.fromy - r.originy) / r.step;
+        const int along = sidetowards(u.sx, u.sy);
+        for (const long k : u.joins) {
+            const long c = (j + k * u.sy) * r.cols + i + k * u.sx, n = c + u.sy * r.cols + u.sx;
+            inner.insert(c * 4 + along);
+            inner.insert(n * 4 + oppositeside(along));
         }
+        const long from = j * r.cols + i, to = from + (u.cells - 1) * (u.sy * r.cols + u.sx);
+        tunnels.emplace(from, to);
+        tunnels.emplace(to, from);
+        // The cells cellofunderpass finds on its way, from the cell it left to the landing's last.
+        for (long k = 0; k <= u.cells; ++k)
+            if (r.inside(i + k * u.sx, j + k * u.sy)) dug[static_cast<std::size_t>((j + k * u.sy) * r.cols + i + k * u.sx)] = true;
     }
-    bool passage(long c) const {
-        const ReachLattice& r = mends.maze.lattice();
-        return c >= 0 && c < r.cols * r.rows && mends.maze.cellkind(c % r.cols, c / r.cols) == 2;
+}
+
+bool CutOffMends::MazeTree::passage(long c) const {
+    const ReachLattice& r = mends.maze.lattice();
+    return c >= 0 && c < r.cols * r.rows && mends.maze.cellkind(c % r.cols, c / r.cols) == 2;
+}
+
+// Both cells show the link's passage colour at their edges (a mark shows at one).
+bool CutOffMends::MazeTree::linked(long c, int side) const { return passage(c) && linkedpassage(c, side); }
+
+// linked() of a cell known to be a passage; the tunnels' own joins, looked up,
+// are asked last.
+bool CutOffMends::MazeTree::linkedpassage(long c, int side) const {
+    const ReachLattice& r = mends.maze.lattice();
+    const long i = c % r.cols, j = c / r.cols, ni = i + latticesides[side][0], nj = j + latticesides[side][1];
+    if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows) return false;
+    return passage(nj * r.cols + ni) && mends.opensto(i, j, side) && mends.opensto(ni, nj, oppositeside(side)) &&
+           inner.count(c * 4 + side) == 0;
+}
+
+std::size_t CutOffMends::MazeTree::linkcount(long c) const {
+    std::size_t n = 0;
+    eachlink(c, [&n](long) { ++n; });
+    return n;
+}
+
+// Breadth first over the links, on the mends' own marks.
+std::vector<long> CutOffMends::MazeTree::way(long from, long to) const {
+    const ReachLattice& r = mends.maze.lattice();
+    const long count = r.cols * r.rows;
+    SearchMarks<std::int32_t>& parents = mends.parents;
+    std::vector<long>& todo = mends.todo;
+    parents.start(static_cast<std::size_t>(count));
+    parents.mark(static_cast<std::size_t>(from), -1);
+    todo.assign(1, from);
+    for (std::size_t head = 0; head < todo.size() && !parents.marked(static_cast<std::size_t>(to)); ++head) {
+        const long c = todo[head];
+        eachlink(c, [&](long n) {
+            if (n >= 0 && n < count && parents.mark(static_cast<std::size_t>(n), static_cast<std::int32_t>(c)))
+                todo.push_back(n);
+        });
     }
-    // Both cells show the link's passage colour at their edges (a mark shows at one).
-    bool linked(long c, int side) const {
-        const ReachLattice& r = mends.maze.lattice();
-        const long i = c % r.cols, j = c / r.cols, ni = i + latticesides[side][0], nj = j + latticesides[side][1];
-        if (ni < 0 || nj < 0 || ni >= r.cols || nj >= r.rows || inner.count(c * 4 + side) != 0) return false;
-        return passage(c) && passage(nj * r.cols + ni) && mends.opensto(i, j, side) &&
-               mends.opensto(ni, nj, oppositeside(side));
-    }
-    std::vector<long> links(long c) const {
-        std::vector<long> out;
-        for (int s = 0; s < 4; ++s)
-            if (linked(c, s)) out.push_back(mends.maze.lattice().neighbour(c, s));
-        const auto [a, b] = tunnels.equal_range(c);
-        for (auto t = a; t != b; ++t) out.push_back(t->second);
-        return out;
-    }
-    // The cells of the way from `from` to `to`, both included, or none.
-    std::vector<long> way(long from, long to) const {
-        std::unordered_map<long, long> parent{{from, -1}};
-        std::deque<long> todo{from};
-        while (!todo.empty() && parent.count(to) == 0) {
-            const long c = todo.front();
-            todo.pop_front();
-            for (const long n : links(c))
-                if (parent.emplace(n, c).second) todo.push_back(n);
-        }
-        std::vector<long> cells;
-        if (parent.count(to) == 0) return cells;
-        for (long c = to; c != -1; c = parent.at(c)) cells.push_back(c);
-        return cells;
-    }
-};
+    std::vector<long> cells;
+    if (!parents.marked(static_cast<std::size_t>(to))) return cells;
+    for (long c = to; c != -1; c = parents.value(static_cast<std::size_t>(c))) cells.push_back(c);
+    return cells;
+}
 
 // Which cell k of the underpass, from the cell it left (0) to the landing's
 // last, the box corner (x, y) is; -1 off its way.
@@ -187,8 +192,8 @@ long CutOffMends::loopbreakon(const MazeTree& tree, long a, long b) const {
     for (std::size_t k = 1; k + 1 < way.size(); ++k) {
         const long c = way[k];
         const auto [x, y] = r.corner(c);
-        if (!maze.keptcell(x, y) && !underpasscell(x, y) && !reopened[static_cast<std::size_t>(c)] &&
-            tree.tunnels.count(c) == 0 && openingcount(c % r.cols, c / r.cols) == 2 && tree.links(c).size() == 2 &&
+        if (!maze.keptcell(x, y) && !tree.dug[static_cast<std::size_t>(c)] && !reopened[static_cast<std::size_t>(c)] &&
+            tree.tunnels.count(c) == 0 && openingcount(c % r.cols, c / r.cols) == 2 && tree.linkcount(c) == 2 &&
             !leavesmouth(c, way[k - 1], a, b) && !leavesmouth(c, way[k + 1], a, b))
             return c;
     }
@@ -213,6 +218,10 @@ void CutOffMends::takebackbreak(const MazeTree& tree, long cut, const Picture& d
 // The clean cell (i, j) between two passages is joined to both, and the loop
 // that closes is broken at a cell with no other link. True when it was.
 bool CutOffMends::moveloopbreak(long i, long j, const Picture& drawing) {
+    return moveloopbreak(i, j, drawing, MazeTree(*this));
+}
+
+bool CutOffMends::moveloopbreak(long i, long j, const Picture& drawing, const MazeTree& tree) {
     const ReachLattice& r = maze.lattice();
     for (int side = 0; side < 4; side += 2) {
         const long ai = i + latticesides[side][0], aj = j + latticesides[side][1];
@@ -223,7 +232,6 @@ bool CutOffMends::moveloopbreak(long i, long j, const Picture& drawing) {
         if (!joinable(a, side) || !joinable(b, side)) continue;
         const int across = side == 0 ? 2 : 0;
         if (facesasmouth(i, j, side, across) || facesasmouth(i, j, side, across + 1)) continue;
-        const MazeTree tree(*this);
         const long cut = loopbreakon(tree, a, b);
         if (cut < 0) continue;
         // The cell joins both passages in the colour of the first.

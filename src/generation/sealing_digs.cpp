@@ -5,7 +5,7 @@
 // from the solve), so while the computer creates, a dig that would shut off a
 // larger piece than a 3d maze leaves between its passages is refused, and the
 // cells stay free for a plain step.
-#include <unordered_set>
+#include <algorithm>
 #include <vector>
 
 #include "generation/clean_region_limit.h"
@@ -17,14 +17,15 @@ namespace tarnwick {
 bool CutOffMends::sealspiece(const std::vector<long>& way, bool alongrows) const {
     if (way.size() < 2) return false;
     const ReachLattice& r = maze.lattice();
-    // The landing's last cell is a passage the walker carves on from; the rest are shut.
-    const std::unordered_set<long> shut(way.begin(), way.end() - 1);
+    // The landing's last cell is a passage the walker carves on from; the rest,
+    // a few cells, are shut.
+    auto isshut = [&way](long c) { return std::find(way.begin(), way.end() - 1, c) != way.end() - 1; };
     // As the picture will be once the dig is painted.
     auto passage = [&](long c) {
-        return c >= 0 && (c == way.back() || shut.count(c) != 0 || maze.cellkind(c % r.cols, c / r.cols) == 2);
+        return c >= 0 && (c == way.back() || isshut(c) || maze.cellkind(c % r.cols, c / r.cols) == 2);
     };
     auto clean = [&](long c) {
-        return c >= 0 && c != way.back() && shut.count(c) == 0 && maze.cellkind(c % r.cols, c / r.cols) == 1;
+        return c >= 0 && c != way.back() && !isshut(c) && maze.cellkind(c % r.cols, c / r.cols) == 1;
     };
     // A passage closed behind a step from it towards its side `ahead` lets the
     // step go only where each side across the step is open or has no passage
@@ -42,7 +43,7 @@ bool CutOffMends::sealspiece(const std::vector<long>& way, bool alongrows) const
     // cell, and only with no passage beyond (else it is an underpass try).
     auto entry = [&](long c, int t) {
         const long from = r.neighbour(c, t);
-        return passage(from) && shut.count(from) == 0 && !passage(r.neighbour(c, oppositeside(t))) &&
+        return passage(from) && !isshut(from) && !passage(r.neighbour(c, oppositeside(t))) &&
                leavestowards(from, oppositeside(t));
     };
     const int flanks = alongrows ? 2 : 0;
@@ -51,14 +52,16 @@ bool CutOffMends::sealspiece(const std::vector<long>& way, bool alongrows) const
             const long first = r.neighbour(*it, s);
             if (!clean(first)) continue;
             // The piece beyond the flank, until a step may enter it.
-            std::vector<long> piece{first};
-            std::unordered_set<long> seen{first};
+            std::vector<long>& piece = todo;
+            piece.assign(1, first);
+            seen.start(static_cast<std::size_t>(r.cols * r.rows));
+            seen.mark(static_cast<std::size_t>(first), true);
             bool entered = false;
             for (std::size_t n = 0; n < piece.size() && !entered; ++n)
                 for (int t = 0; t < 4 && !entered; ++t) {
                     entered = entry(piece[n], t);
                     const long c = r.neighbour(piece[n], t);
-                    if (clean(c) && seen.insert(c).second) piece.push_back(c);
+                    if (clean(c) && seen.mark(static_cast<std::size_t>(c), true)) piece.push_back(c);
                 }
             if (!entered && static_cast<long>(piece.size()) > mostcleanpiececells) return true;
         }

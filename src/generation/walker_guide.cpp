@@ -4,7 +4,8 @@
 // shortest way over the passages to the nearest clean cell that making still
 // waits on, so the stretch costs about the length of that way.
 #include <algorithm>
-#include <deque>
+#include <cstdint>
+#include <vector>
 
 #include "core/colours.h"
 #include "shell/form57.h"
@@ -32,80 +33,78 @@ long Form57::walkerguidecell(long x, long y) const {
 bool Form57::walkerguidepath() {
     WalkerGuide& g = walkerguide;
     const WalkerReach& r = walkerreach;
-    walkercanreach(cellx1, celly1);  // the reach up to date before its lattice is read
+    keepwalkerreach();  // before its lattice is read
     g.path.clear();
     g.at = 0;
     g.searched = 0;
     const long from = walkerguidecell(cellx1, celly1);
     if (from < 0) return false;
-    // The search's marks live beside the guide and hold only for the search
-    // that wrote them, so a near cell costs no pass over the whole lattice.
-    const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
-    if (g.marks.size() != count || ++g.search == 0) {
-        g.marks.assign(count, {});
-        g.search = 1;
-    }
-    auto mark = [&](std::size_t at) -> GuideMark& {
-        GuideMark& m = g.marks[at];
-        if (m.search != g.search) m = {g.search, -1, -2};
-        return m;
-    };
+    // The search's marks live beside the guide, so a near cell costs no pass
+    // over the whole lattice.
+    g.parents.start(static_cast<std::size_t>(r.cols * r.rows));
     const long finish = walkerguidecell(finishx1, finishy1);
+    // The search paints nothing: the kinds kept for the picture as it starts hold throughout.
+    keepcellkinds();
     auto kindAt = [&](long i, long j) -> int {
         if (i < 0 || j < 0 || i >= r.cols || j >= r.rows) return 0;
-        GuideMark& m = mark(static_cast<std::size_t>(j * r.cols + i));
-        if (m.kind < 0) m.kind = static_cast<std::int8_t>(walkercellkind(i, j));
-        return m.kind;
+        return keptcellkind(i, j);
     };
     auto standsOn = [&](long i, long j) { return kindAt(i, j) == 2 && j * r.cols + i != finish; };
     const long keptcount = testcount;
     auto isTarget = [&](long i, long j) {
         return kindAt(i, j) == 1 && scanwaitson(r.originx + i * r.step, r.originy + j * r.step);
     };
-    // Where a travelling walker lands from (i, j) in direction d, or -1.
-    auto landing = [&](long i, long j, const long* d) -> long {
+    // Where a travelling walker lands from (i, j) in direction d: a cell it
+    // stands on, or the cell it carves there, the search's end; or none (-1).
+    struct Landing {
+        long cell = -1;
+        bool carves = false;
+    };
+    auto landing = [&](long i, long j, const long* d) -> Landing {
         const long i1 = i + d[0], j1 = j + d[1], i2 = i + 2 * d[0], j2 = j + 2 * d[1];
-        auto cell = [&](long a, long b) { return b * r.cols + a; };
+        auto onto = [&](long a, long b) { return standsOn(a, b) ? Landing{b * r.cols + a, false} : Landing{}; };
+        auto carving = [&](long a, long b) { return Landing{b * r.cols + a, true}; };
         switch (mazekind) {
             case 0: {
-                if (hopsover(r.originx + i1 * r.step, r.originy + j1 * r.step) && standsOn(i2, j2)) return cell(i2, j2);
-                return standsOn(i1, j1) || isTarget(i1, j1) ? cell(i1, j1) : -1;
+                if (hopsover(r.originx + i1 * r.step, r.originy + j1 * r.step) && standsOn(i2, j2)) return onto(i2, j2);
+                if (standsOn(i1, j1)) return onto(i1, j1);
+                return isTarget(i1, j1) ? carving(i1, j1) : Landing{};
             }
             case 2:
-                if (kindAt(i1, j1) == 2) return standsOn(i1, j1) ? cell(i1, j1) : -1;
-                if (kindAt(i2, j2) == 2) return standsOn(i2, j2) ? cell(i2, j2) : -1;
+                if (kindAt(i1, j1) == 2) return onto(i1, j1);
+                if (kindAt(i2, j2) == 2) return onto(i2, j2);
                 // A cell the scan waits on may be open to an entry from one side only.
                 return isTarget(i1, j1) && entersfrom(r.originx + i1 * r.step, r.originy + j1 * r.step, -d[0], -d[1])
-                           ? cell(i1, j1)
-                           : -1;
+                           ? carving(i1, j1)
+                           : Landing{};
             default:
-                if (kindAt(i2, j2) == 2) return standsOn(i2, j2) ? cell(i2, j2) : -1;
-                return isTarget(i2, j2) && kindAt(i1, j1) == 1 ? cell(i2, j2) : -1;
+                if (kindAt(i2, j2) == 2) return onto(i2, j2);
+                return isTarget(i2, j2) && kindAt(i1, j1) == 1 ? carving(i2, j2) : Landing{};
         }
     };
     static constexpr long dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-    std::deque<long> todo{from};
-    auto parent = [&](long cell) -> long& { return mark(static_cast<std::size_t>(cell)).parent; };
-    parent(from) = -1;
+    std::vector<long>& todo = g.todo;  // first in, first out: from todo[head] on
+    todo.assign(1, from);
+    g.parents.mark(static_cast<std::size_t>(from), -1);
     long found = -1;
-    while (!todo.empty() && found < 0) {
-        const long c = todo.front();
-        todo.pop_front();
+    for (std::size_t head = 0; head < todo.size() && found < 0; ++head) {
+        const long c = todo[head];
         ++g.searched;
+        const long i = c % r.cols, j = c / r.cols;
         for (const auto& d : dirs) {
-            const long next = landing(c % r.cols, c / r.cols, d);
-            if (next < 0 || parent(next) != -2) continue;
-            parent(next) = c;
-            if (!standsOn(next % r.cols, next / r.cols)) {
-                found = next;
+            const Landing next = landing(i, j, d);
+            if (next.cell < 0 || !g.parents.mark(static_cast<std::size_t>(next.cell), static_cast<std::int32_t>(c)))
+                continue;
+            if (next.carves) {
+                found = next.cell;
                 break;
             }
-            todo.push_back(next);
+            todo.push_back(next.cell);
         }
     }
     testcount = keptcount;
     if (found < 0) return false;
-    for (long c = found; c != -1; c = parent(c)) g.path.push_back(c);
+    for (long c = found; c != -1; c = g.parents.value(static_cast<std::size_t>(c))) g.path.push_back(c);
     std::reverse(g.path.begin(), g.path.end());
     g.targetx = r.originx + found % r.cols * r.step;
     g.targety = r.originy + found / r.cols * r.step;

@@ -18,15 +18,36 @@ namespace tarnwick {
 
 namespace {
 long floorMod(long a, long m) { return ((a % m) + m) % m; }
+long floorDiv(long a, long m) { return (a - floorMod(a, m)) / m; }
+// Asked on every pass, where a call to memcmp, or a branch a value, costs
+// more than folding the differences together.
+template <std::size_t N>
+bool sameValues(const std::array<long, N>& a, const std::array<long, N>& b) {
+    long differences = 0;
+    for (std::size_t k = 0; k < N; ++k) differences |= a[k] ^ b[k];
+    return differences == 0;
+}
 }  // namespace
 
 bool Form57::walkercanreach(long x, long y) {
+    keepwalkerreach();
+    const WalkerReach& r = walkerreach;
+    if (!r.filtering) return true;
+    // Off the lattice, or outside it (left or above: before its first cell), no cell of the reach.
+    const long dx = x - r.originx, dy = y - r.originy;
+    if (dx < 0 || dy < 0 || dx % r.step != 0 || dy % r.step != 0) return true;
+    const long i = dx / r.step, j = dy / r.step;
+    if (i >= r.cols || j >= r.rows) return true;
+    return r.cells[static_cast<std::size_t>(j * r.cols + i)] != 0;
+}
+
+void Form57::keepwalkerreach() {
     WalkerReach& r = walkerreach;
     // Asked on most passes: the colour tables are read only when they may have changed.
     const std::array<long, 12> settings{wallsizex, wallsizey,      gridstepx,       mazekind,
                                         homex1,    homey1,         finishx1,        finishy1,
                                         palette[1], shortunderpasses, canvas.width(), canvas.height()};
-    bool changed = r.stale || settings != r.settings;
+    bool changed = r.stale || !sameValues(settings, r.settings);
     if (ColourTableWrites::now() != r.tablewrites) {
         std::array<long, 17> open;
         std::array<long, 16> passage;
@@ -41,11 +62,6 @@ bool Form57::walkercanreach(long x, long y) {
         r.settings = settings;
         recomputewalkerreach();
     }
-    if (!r.filtering) return true;
-    const long i = (x - r.originx) / r.step, j = (y - r.originy) / r.step;
-    if (floorMod(x - r.originx, r.step) != 0 || floorMod(y - r.originy, r.step) != 0) return true;
-    if (i < 0 || j < 0 || i >= r.cols || j >= r.rows) return true;
-    return r.cells[static_cast<std::size_t>(j * r.cols + i)] != 0;
 }
 
 void Form57::recomputewalkerreach() {
@@ -67,7 +83,7 @@ void Form57::recomputewalkerreach() {
         return;
     }
     const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
-    const std::vector<std::uint8_t> kind = walkercellkinds();
+    keepcellkinds();  // read as the search meets them: it paints nothing
     walkerguide.on = false;
     nocarvablecellnear = false;
     walkerguide.givenup.assign(count, GivenUp::No);
@@ -93,7 +109,7 @@ void Form57::recomputewalkerreach() {
     };
     auto kindAt = [&](long i, long j) -> int {
         if (i < 0 || j < 0 || i >= r.cols || j >= r.rows || pipeCorner(i, j)) return 0;
-        return kind[static_cast<std::size_t>(j * r.cols + i)];
+        return keptcellkind(i, j);
     };
     const auto finish = cellOf(finishx1, finishy1);
     const bool finishOnLattice = floorMod(finishx1 - r.originx, w) == 0 && floorMod(finishy1 - r.originy, w) == 0;
@@ -165,6 +181,43 @@ void Form57::recomputewalkerreach() {
 // Per cell of the reach's lattice: 1 permeable (open or passage: it may be
 // entered or tunnelled through), 2 a passage now (a hop or jump may land on it).
 std::uint8_t Form57::walkercellkind(long i, long j) const {
+    keepcellkinds();
+    return keptcellkind(i, j);
+}
+
+void Form57::keepcellkinds() const {
+    CellKinds& k = cellkinds;
+    const WalkerReach& r = walkerreach;
+    const CellKinds::Inputs inputs{r.originx,  r.originy,        r.step,     r.cols,
+                                   r.rows,     mazekind,         shortunderpasses,
+                                   palette[1], drawingground.drawing().get(), ColourTableWrites::now()};
+    if (inputs != k.inputs) {
+        k.inputs = inputs;
+        k.ground = drawingground.drawing();
+        k.kinds.assign(static_cast<std::size_t>(std::max(r.cols * r.rows, 0L)), -1);
+        k.canvasversion = canvas.version();
+        return;
+    }
+    if (canvas.version() == k.canvasversion) return;
+    // The cells whose box grown by two meets the area: (box corner) - 2 <= x2
+    // and (box corner) + step - 1 >= x1, and likewise down.
+    const long w = r.step;
+    canvas.changesSince(k.canvasversion, [&](const Canvas::Area& a) {
+        const long i1 = std::max(floorDiv(a.x1 - r.originx, w), 0L);
+        const long i2 = std::min(floorDiv(a.x2 + 2 - r.originx, w), r.cols - 1);
+        const long j1 = std::max(floorDiv(a.y1 - r.originy, w), 0L);
+        const long j2 = std::min(floorDiv(a.y2 + 2 - r.originy, w), r.rows - 1);
+        for (long j = j1; j <= j2 && i1 <= i2; ++j) {
+            const auto row = k.kinds.begin() + j * r.cols;
+            std::fill(row + i1, row + i2 + 1, std::int8_t{-1});
+        }
+    });
+    k.canvasversion = canvas.version();
+}
+
+// The kind as the picture shows it now. It reads no pixel further than two
+// from the cell's box (x1..x1 + w - 3): the kinds kept above rely on that.
+std::uint8_t Form57::readcellkind(long i, long j) const {
     const WalkerReach& r = walkerreach;
     const long w = r.step;
     const long cursor = palette[1] + 3;
@@ -189,14 +242,6 @@ std::uint8_t Form57::walkercellkind(long i, long j) const {
                            (regionScanPasses(canvas, cell, 1, 1, mazeColour) ||
                             (longUnderpasses && regionScanPasses(canvas, cell, 2, 2, mazeColour)));
     return permeable ? 1 : 0;
-}
-
-std::vector<std::uint8_t> Form57::walkercellkinds() const {
-    const WalkerReach& r = walkerreach;
-    std::vector<std::uint8_t> kind(static_cast<std::size_t>(r.cols * r.rows), 0);
-    for (long j = 0; j < r.rows; ++j)
-        for (long i = 0; i < r.cols; ++i) kind[static_cast<std::size_t>(j * r.cols + i)] = walkercellkind(i, j);
-    return kind;
 }
 
 }  // namespace tarnwick

@@ -18,6 +18,7 @@
 #include "core/maze_picture.h"
 #include "core/program_end.h"
 #include "core/random.h"
+#include "core/search_marks.h"
 #include "core/state.h"
 #include "core/ui.h"
 #include "directionpatterns/pattern_runs.h"

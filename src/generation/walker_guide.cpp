@@ -52,7 +52,8 @@ bool Form57::walkerguidepath() {
     auto standsOn = [&](long i, long j) { return kindAt(i, j) == 2 && j * r.cols + i != finish; };
     const long keptcount = testcount;
     auto isTarget = [&](long i, long j) {
-        return kindAt(i, j) == 1 && scanwaitson(r.originx + i * r.step, r.originy + j * r.step);
+        const auto [x, y] = r.corner(i, j);
+        return kindAt(i, j) == 1 && scanwaitson(x, y);
     };
     // Where a travelling walker lands from (i, j) in direction d: a cell it
     // stands on, or the cell it carves there, the search's end; or none (-1).

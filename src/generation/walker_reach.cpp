@@ -134,7 +134,8 @@ void Form57::recomputewalkerreach() {
     auto jumps = [&](long i, long j, const long* d) {
         if (kindAt(i + 2 * d[0], j + 2 * d[1]) != 2) return false;
         if (mazekind != 0) return true;
-        return hopsover(r.originx + (i + d[0]) * w, r.originy + (j + d[1]) * w);
+        const auto [x, y] = r.corner(i + d[0], j + d[1]);
+        return hopsover(x, y);
     };
     // A walker with no first move stays where it is and paints nothing until the
     // picture is repainted, so it reaches nothing, not even its own cell. Only
@@ -222,7 +223,7 @@ std::uint8_t Form57::readcellkind(long i, long j) const {
     const long w = r.step;
     const long cursor = palette[1] + 3;
     auto mazeColour = [this](long c) { return isOpenColour(*this, c) || isPassageColourValue(*this, c); };
-    const long x1 = r.originx + i * w, y1 = r.originy + j * w;
+    const auto [x1, y1] = r.corner(i, j);
     const long tl = canvas.point(x1, y1);
     const bool passage = mazepassageat(x1, y1) || tl == cursor || mazepassageat(x1 + w - 3, y1) ||
                          mazepassageat(x1, y1 + w - 3);

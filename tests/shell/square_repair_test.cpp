@@ -69,6 +69,19 @@ TEST_F(UnequalWallSizes, FinishSearchMeasuresRowsByTheWallSizeInY) {
               (std::array<long, 4>{9, 13, 14, 16}));
 }
 
+// Cells of 5 pixels, white the passage colour: `drawing` ('.' white) is the
+// picture as its stage ended, so its white is the drawing's ground.
+void paintGroundDrawing(Form57& form, const Art& drawing) {
+    setStandardPalette(form);
+    for (int k = 1; k <= 16; ++k) setColourClass(form, k, k <= 8);
+    for (int k = 1; k <= 16; ++k) form.passagecolors.set(static_cast<std::size_t>(k), white);
+    form.cursorcolor = form.palette[1] + 3;
+    form.wallsizex = form.wallsizey = form.gridstepx = form.gridstepy = 5;
+    form.creationmode = 1;
+    paintArt(form.canvas, 0, 0, drawing);
+    form.drawingground.set(std::make_shared<const Picture>(form.canvas.image()));
+}
+
 // A 3d-maze whose start lies on a cell the maze left clean, beside the white
 // ground of the picture (cells of 5 pixels: the ground is the two left cells
 // of the upper rows) and no maze cell, or on the ground itself. White is the
@@ -80,21 +93,14 @@ TEST(GroundBesideASquare, IsNoMazeCellToMoveTheStartOnto) {
         TempWorkDir workDir;
         HeadlessProgram program{20, 15};
         Form57& form = program.form;
-        setStandardPalette(form);
-        for (int k = 1; k <= 16; ++k) setColourClass(form, k, k <= 8);
-        for (int k = 1; k <= 16; ++k) form.passagecolors.set(static_cast<std::size_t>(k), white);
-        form.cursorcolor = form.palette[1] + 3;
-        form.wallsizex = form.wallsizey = form.gridstepx = form.gridstepy = 5;
         form.mazekind = 2;
-        form.creationmode = 1;
         const Art drawing = {
             ".....###############", ".....###############", ".....###############", ".....###############",
             ".....###############", ".....###############", ".....###############", ".....###############",
             ".....###############", ".....###############", "####################", "####################",
             "####################", "####################", "####################",
         };
-        paintArt(form.canvas, 0, 0, drawing);
-        form.drawingground.set(std::make_shared<const Picture>(form.canvas.image()));
+        paintGroundDrawing(form, drawing);
         paintArt(form.canvas, 16, 11, {"...", "...", "..."});
         form.startx1 = at, form.starty1 = at, form.startx2 = at + 2, form.starty2 = at + 2;
         form.homex1 = 16, form.homey1 = 11, form.homex2 = 18, form.homey2 = 13;
@@ -112,22 +118,15 @@ TEST(GroundBesideASquare, IsNoMazeCellForTheFinishSearch) {
     TempWorkDir workDir;
     HeadlessProgram program{20, 15};
     Form57& form = program.form;
-    setStandardPalette(form);
-    for (int k = 1; k <= 16; ++k) setColourClass(form, k, k <= 8);
-    for (int k = 1; k <= 16; ++k) form.passagecolors.set(static_cast<std::size_t>(k), white);
-    form.cursorcolor = form.palette[1] + 3;
-    form.wallsizex = form.wallsizey = form.gridstepx = form.gridstepy = 5;
     form.lastcolumnx = 15;  // the lattice's last column and row in this window
     form.lastrowy = 10;
-    form.creationmode = 1;
     const Art drawing = {
         "####################", "####################", "####################", "####################",
         "####################", "####################", "####################", "####################",
         "####################", "####################", "##########..........", "##########..........",
         "##########..........", "##########..........", "##########..........",
     };
-    paintArt(form.canvas, 0, 0, drawing);
-    form.drawingground.set(std::make_shared<const Picture>(form.canvas.image()));
+    paintGroundDrawing(form, drawing);
     paintArt(form.canvas, 6, 6, {"...", "...", "..."});
     form.startx1 = 1, form.starty1 = 1, form.startx2 = 3, form.starty2 = 3;
     form.finishx1 = form.fallbackx1 = 1, form.finishy1 = form.fallbacky1 = 6;

@@ -7,8 +7,6 @@
 
 namespace tarnwick {
 
-bool Form57::walkermoved() const { return cellx1 != prevcellx1 || celly1 != prevcelly1; }
-
 void Form57::fallbackhere() {
     fallbackx1 = cellx1;
     fallbacky1 = celly1;

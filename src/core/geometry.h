@@ -48,20 +48,12 @@ inline Pixel probe(const State& state, long k) {
 // Every pixel of the box grown by one on each side is clean (open, no passage).
 bool ringScanPasses(const State& state, const Canvas& canvas, const CellRect& box);
 
-// Samples the box grown by `ring` on each side every `stride` pixels, row by row
-// from the top; false at the first pixel whose colour fails `test`, which
-// judges a colour alone: a run of the colour that passed last is not asked again.
+// Samples the box grown by `ring` on each side every `stride` pixels; false
+// where a pixel's colour fails `test`, which judges a colour alone (see
+// Canvas::everyColourPasses).
 template <class Test>
 bool regionScanPasses(const Canvas& canvas, const CellRect& box, long ring, long stride, Test&& test) {
-    bool seen = false;
-    long passed = 0;
-    return canvas.everyPixel(box.x1 - ring, box.y1 - ring, box.x2 + ring, box.y2 + ring, stride, [&](long colour) {
-        if (seen && colour == passed) return true;
-        if (!test(colour)) return false;
-        seen = true;
-        passed = colour;
-        return true;
-    });
+    return canvas.everyColourPasses(box.x1 - ring, box.y1 - ring, box.x2 + ring, box.y2 + ring, stride, test);
 }
 
 // The cell rectangles held in the state, as CellRects. The walker reads and

@@ -135,24 +135,30 @@ TEST(CutOffMends, ADeadEndTakenBackLeavesItsParentSound) {
 // passages; the dig is refused only for a larger one, and not where a step
 // from the foot still enters it. A step from a passage closed behind it goes
 // only where no passage lies beside it across the step: the landing of a
-// tunnel dug before, closed at its flanks for good, is no way in.
+// tunnel dug before, closed at its flanks for good, is no way in. The dig's
+// own last cell, (4, 1), is not closed: the walker carves on from it at any
+// side, though the dig's (3, 1) lies beside it across a step down.
 TEST(CutOffMends, ADigIsRefusedWhereItShutsOffMoreThanFiveCells) {
     const struct {
         const char* foot;
         long cells;
         const char* below;  // the row under the column, its foot at (2, 2 + cells)
         bool sealed;
+        const char* top = "R R . R R R";  // the column's first row, under the dig
     } cases[] = {
         {"a wall", mostcleanpiececells, "R R R R R R", false},
         {"a wall", mostcleanpiececells + 1, "R R R R R R", true},
         {"a passage across it", mostcleanpiececells + 1, "R #-#-# R R", false},
         {"a dead end walled at its sides", mostcleanpiececells + 1, "R R #-# R R", false},
         {"the landing of a tunnel dug to the right under (1, 8)", mostcleanpiececells + 1, "R # #-# R R", true},
+        {"a wall, the first row reaching under the dig's last cell", mostcleanpiececells + 1, "R R R R R R", false,
+         "R R . . . R"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cells) + " cells above " + c.foot);
         LatticeArt art{"R R R R R R", "", "# . . . . #", ""};
-        for (long k = 0; k < c.cells; ++k) art.insert(art.end(), {"R R . R R R", ""});
+        art.insert(art.end(), {c.top, ""});
+        for (long k = 1; k < c.cells; ++k) art.insert(art.end(), {"R R . R R R", ""});
         art.push_back(c.below);
         MendsLattice lattice(art);
         const std::vector<long> way{lattice.cell(1, 1), lattice.cell(2, 1), lattice.cell(3, 1), lattice.cell(4, 1)};

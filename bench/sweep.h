@@ -40,9 +40,10 @@ extern const char* const sweepUsage;
 // larger than mostCleanPieceCells, and the pieces by size; the makes that ended
 // while their own completion check still waited on a cell; then each run with a
 // fault and the flags that make it alone, and the time each part took. Returns
-// the stalls, runs over 150, makes that gave up clean cells, solves of a maze
-// with nothing carved, regular mazes' cells left clean, 3d mazes' runs with a
-// clean piece too large and makes ended early, together (the goal is 0). With
+// the stalls, solves of a made maze that stopped by themselves, runs over 150,
+// makes that gave up clean cells, solves of a maze with nothing carved, regular
+// mazes' cells left clean, 3d mazes' runs with a clean piece too large and
+// makes ended early, together (the goal is 0). With
 // `only` just the runs it picks.
 double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only = {});
 

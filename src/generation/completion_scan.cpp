@@ -38,14 +38,13 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
             {vertical ? ax + w - 1 : ax, vertical ? ay : ay + w - 1, vertical ? ax + w : ax, vertical ? ay : ay + w},
         };
         // A side closed by the picture itself, its grid line still clean and the
-        // cell beyond outside the maze colours (a border, the picture's edge),
-        // does not stop the walker's step either.
-        auto closedByPicture = [&f](long probe, long beyond) {
-            return isCleanColour(f, probe) && isBorderColour(f, beyond) && !isPassageColourValue(f, beyond);
-        };
+        // cell beyond a wall to every maze (a border, the picture's edge, the
+        // drawing's ground, which shows a passage colour), does not stop the
+        // walker's step either.
         for (const auto& s : sides) {
             const long probe = at(s[0], s[1]), beyond = at(s[2], s[3]);
-            if (probe != own && probe != beyond && !closedByPicture(probe, beyond)) refusals = 1;
+            const bool closedByPicture = isCleanColour(f, probe) && f.mazepicture.wall(s[2], s[3]);
+            if (probe != own && probe != beyond && !closedByPicture) refusals = 1;
         }
     }
     // U's two neighbours across the entry, closed towards U and along the entry.

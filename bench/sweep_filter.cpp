@@ -13,7 +13,7 @@ const char* const sweepUsage =
     "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
     "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
     "  handwriting, rings), a small drawing (small-maze, square-150, square-75; --place picks its place) or a\n"
-    "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb). --wall\n"
+    "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb, words). --wall\n"
     "  picks the wall size: the examples' from 5 to 50, the drawn families' 5 or 8 (the other drawings are\n"
     "  made at 5); --seed picks one seed or the seeds A to B: a drawn family is made at each of them, the\n"
     "  others only at those of their own seeds it names. --part K/N deals the runs that match out in turn\n"

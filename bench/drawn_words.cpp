@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "support/lattice_units.h"
@@ -87,7 +88,21 @@ bool inLetter(Letter letter, Point p, const Box& b) {
 struct Placed {
     Letter letter;
     Box box;
+    bool at(Point p) const {
+        // Q's tail reaches a stroke below the box.
+        if (p.x < box.left || p.x > box.right + box.stroke || p.y < box.top || p.y > box.bottom + box.stroke)
+            return false;
+        return inLetter(letter, p, box);
+    }
 };
+
+// Some pixel is ink of both letters, the second to the right of the first.
+bool shareink(const Placed& a, const Placed& b) {
+    for (double y = std::floor(a.box.top) + 0.5; y < a.box.bottom + a.box.stroke; ++y)
+        for (double x = std::floor(b.box.left) + 0.5; x < a.box.right + a.box.stroke; ++x)
+            if (a.at({x, y}) && b.at({x, y})) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -122,25 +137,31 @@ test::CellPicture wordPicture(int width, int height, std::uint64_t seed, int wal
         const double top = (height - wordHeight) / 2 + shifty + static_cast<double>(line) * (tall + 1.5 * stroke);
         for (long k = 0; k < count; ++k) {
             const double x = left + static_cast<double>(k) * step;
-            placed.push_back({letters[dice.below(std::size(letters))], {x, top, x + tall * wide, top + tall, stroke}});
+            Placed next{letters[dice.below(std::size(letters))], {x, top, x + tall * wide, top + tall, stroke}};
+            // Run into the letter before until they share ink, as a tight kerning
+            // runs a bowl into the next stem.
+            while (k > 0 && !shareink(placed.back(), next) && next.box.left > placed.back().box.left + stroke)
+                next.box.left -= 1, next.box.right -= 1;
+            placed.push_back(next);
         }
     }
     test::CellPicture out{Picture(width, height, white), {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const Point p{x + 0.5, y + 0.5};
-            for (const Placed& l : placed) {
-                const Box& b = l.box;  // Q's tail reaches a stroke below it
-                if (p.x < b.left || p.x > b.right + b.stroke || p.y < b.top || p.y > b.bottom + b.stroke) continue;
-                if (inLetter(l.letter, p, b)) {
+            for (const Placed& l : placed)
+                if (l.at(p)) {
                     out.picture.at(x, y) = black;
                     break;
                 }
-            }
         }
-    // The drawing cells black all over.
-    for (long j = 0; wall + (j + 1) * wall <= height; ++j)
-        for (long i = 0; wall + (i + 1) * wall <= width; ++i) {
+    return blackOnWhite(std::move(out.picture), wall);
+}
+
+test::CellPicture blackOnWhite(Picture picture, int wall) {
+    test::CellPicture out{std::move(picture), {}};
+    for (long j = 0; wall + (j + 1) * wall <= out.picture.height; ++j)
+        for (long i = 0; wall + (i + 1) * wall <= out.picture.width; ++i) {
             bool all = true;
             for (long y = wall + j * wall; all && y < wall + (j + 1) * wall; ++y)
                 for (long x = wall + i * wall; all && x < wall + (i + 1) * wall; ++x)

@@ -17,4 +17,8 @@ namespace tarnwick::bench {
 // over. Follows `seed` alone.
 test::CellPicture wordPicture(int width, int height, std::uint64_t seed, int wall, int stride);
 
+// A picture in black on white as a user imports it, its cells the drawing
+// cells at the wall size black all over.
+test::CellPicture blackOnWhite(Picture picture, int wall);
+
 }  // namespace tarnwick::bench

@@ -8,6 +8,7 @@ namespace tarnwick::bench {
 // Which runs of the sweep to make: an unset field takes every value.
 struct SweepFilter {
     std::string drawing;  // an example's, a thin-stroke drawing's, a small drawing's or a drawn family's name
+    std::string picture;  // a picture file: made alone, in place of the sweep's own drawings
     std::string kind;     // regular, 3d or 3d-pipe
     std::string place;    // a small drawing's place: top-left, top-right, bottom-left, bottom-right, centre
     int width = 0, height = 0;
@@ -16,9 +17,9 @@ struct SweepFilter {
     // The runs are dealt out in turn to `parts` parts, and only part `part` (from 1) is made.
     long part = 1, parts = 1;
 };
-// Reads the flags after "sweep": --drawing NAME, --kind KIND, --size WxH,
-// --seed N or A-B, --place PLACE, --wall N, --part K/N. Unset with a message
-// on anything else.
+// Reads the flags after "sweep": --drawing NAME, --picture FILE, --kind KIND,
+// --size WxH, --seed N or A-B, --place PLACE, --wall N, --part K/N. Unset
+// with a message on anything else.
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message);
 extern const char* const sweepUsage;
 

@@ -26,7 +26,7 @@ public:
     bool ground(long x, long y) const { return ground_.at(state_, x, y); }
     // A pixel no maze enters: the drawing's ground, or a border colour that is
     // no passage colour.
-    bool wall(long x, long y) const {
+    bool barrier(long x, long y) const {
         const long c = canvas_.point(x, y);
         return ground_.at(state_, x, y) || (isBorderColour(state_, c) && !isPassageColourValue(state_, c));
     }

@@ -50,7 +50,7 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
         // drawing's ground, which shows a passage colour), does not stop the
         // walker's step either.
         for (const auto& s : sides) {
-            const bool closedByPicture = isCleanColour(f, at(s[0], s[1])) && picture.wall(s[2], s[3]);
+            const bool closedByPicture = isCleanColour(f, at(s[0], s[1])) && picture.barrier(s[2], s[3]);
             if (!same(s[0], s[1], ax, ay) && !same(s[0], s[1], s[2], s[3]) && !closedByPicture) refusals = 1;
         }
     }

@@ -49,8 +49,11 @@ bool Form57::reopencutoffpieces() {
     const SnapshotStore::Shared drawing = snapshots.copy(snapshot::basepicture);
     if (!drawing) return false;
     const bool reopened = cutoffmends.reopen(*drawing);
-    if (reopened) keepwalkerreach();
-    return reopened;
+    if (!reopened) return false;
+    keepwalkerreach();
+    // A mend made while the sweep is under way may ready a cell it has passed.
+    sweepmissedcell = true;
+    return true;
 }
 
 bool Form57::heldclean(long x, long y) const { return walkerreach.filtering && cutoffmends.heldclean(x, y); }

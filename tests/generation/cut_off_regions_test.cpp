@@ -304,8 +304,9 @@ TEST_F(CutOffPieces, ADoorOpenedMidSweepSendsTheSweepRoundAgain) {
     form.scany = 151;
     for (int pass = 0; pass < 64; ++pass) form.walkcarvingcheck();
     ASSERT_TRUE(carved({5, 1}));
-    // Told, as a carve tells it, whatever the check at the sweep's end finds.
-    EXPECT_TRUE(form.sweepmissedcell);
+    // Kept for the sweep's end, whatever the check there finds.
+    EXPECT_TRUE(form.mendleftwaiting());
+    EXPECT_FALSE(form.mendleftwaiting()) << "asked once a sweep";
     form.scanx = 191;
     form.scany = 151;
     form.walkscan();

@@ -61,7 +61,7 @@ const Case cases[] = {
     {"fuzz", 4'000'000, bench::fuzzRate, true, "mazefiles/s"},
     // The passes are the bound a lattice cell of each stage.
     {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
-     "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
+     "faults (stalls, solves that stopped, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
      "makes ended with cells to carve, unsound trails, misread tunnels)"},
     // The passes are the bound a lattice cell of each stage.
     {"joined-blocks", 16'384, bench::joinedBlocksFaults, true,

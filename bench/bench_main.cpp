@@ -87,8 +87,8 @@ const Case cases[] = {
     {"property", 2'000'000, bench::propertyRate, true, "mazes/s"},
     {"fuzz", 4'000'000, bench::fuzzRate, true, "mazefiles/s"},
     {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
-     "faults (stalls, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
-     "makes ended with cells to carve, unsound trails, misread tunnels)",
+     "faults (stalls, solves that stopped, runs over 150 passes a carved cell, give-ups, unmade mazes solved, "
+     "cells or pieces left clean, makes ended with cells to carve, unsound trails, misread tunnels)",
      boundACell},
     {"joined-blocks", 16'384, bench::joinedBlocksFaults, true,
      "faults (the sweep's, on its families of blocks joined by corridors)", boundACell},

@@ -23,7 +23,7 @@ CostedMaze costed(test::MazeRecipe& recipe, const test::CellPicture* drawing) {
     if (!maze.out.made) return maze;
     if (maze.out.solved) maze.trailFault = test::readTrail(maze.out).fault;
     const State& s = maze.out.state;
-    maze.carved = test::carvedGridCells(s, maze.out.madePicture);
+    maze.carved = test::carvedGridCells(s, maze.out.madePicture, drawing != nullptr ? &drawing->picture : nullptr);
     const std::vector<test::DrawingCell> clean =
         test::reachedUncarved(drawing != nullptr ? *drawing : drawnCells(s, maze.out.madePicture), s,
                               maze.out.madePicture);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "drawn_words.h"
 #include "support/joined_blocks.h"
 #include "support/lattice_units.h"
 #include "support/spanning_tree.h"
@@ -132,12 +133,14 @@ const char* drawnFamilyName(DrawnFamily family) {
         case DrawnFamily::FloorPlan: return "floor-plan";
         case DrawnFamily::Caves: return "caves";
         case DrawnFamily::Comb: return "comb";
+        case DrawnFamily::Words: return "words";
         default: return test::joinedBlocksName(joinedBlocks(family));
     }
 }
 
 test::CellPicture drawnFamilyPicture(DrawnFamily family, int width, int height, std::uint64_t seed, int wall,
                                      int stride) {
+    if (family == DrawnFamily::Words) return wordPicture(width, height, seed, wall, stride);
     UnitLattice lattice(width, height, wall, stride);
     Dice dice(seed);
     switch (family) {

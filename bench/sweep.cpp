@@ -2,13 +2,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench_mazes.h"
 #include "costed_mazes.h"
 #include "drawn_families.h"
+#include "drawn_words.h"
+#include "platform/picture_files.h"
 #include "support/placed_pictures.h"
 #include "sweep_tally.h"
 
@@ -169,6 +173,31 @@ void familyRuns(TalliesByKind& tallies, DrawnFamily family, Picker& picker, std:
                 }
 }
 
+// The picture file alone, in each kind at each wall size and seed asked for.
+void pictureRuns(TalliesByKind& tallies, Picker& picker, std::uint64_t passesPerCell) {
+    const SweepFilter& only = picker.filter();
+    const std::optional<Picture> picture = loadPictureFile(only.picture);
+    if (!picture) {
+        std::printf("sweep: cannot read %s\n", only.picture.c_str());
+        return;
+    }
+    std::vector<long> walls(std::begin(familyWalls), std::end(familyWalls));
+    if (only.wall != 0) walls = {only.wall};
+    const Window w{picture->width, picture->height};
+    for (const long wall : walls)
+        for (std::size_t k = 0; k < std::size(mazeKinds); ++k)
+            for (std::uint64_t seed = std::max<std::uint64_t>(only.firstSeed, 1);
+                 seed <= std::max<std::uint64_t>(only.lastSeed, 1); ++seed) {
+                if (!picker.picks({"", mazeKinds[k].name, nullptr, w, seed, wall})) continue;
+                const test::CellPicture drawing = blackOnWhite(*picture, static_cast<int>(wall));
+                tallies.kinds[k].add(only.picture + " " + mazeKinds[k].name + " wall " + std::to_string(wall) +
+                                         " seed " + std::to_string(seed),
+                                     "tarnwick-bench sweep --picture " + only.picture + " --kind " + mazeKinds[k].name +
+                                         " --wall " + std::to_string(wall) + " --seed " + std::to_string(seed),
+                                     drawnMaze(drawing, mazeKinds[k], seed, passesPerCell, wall));
+            }
+}
+
 }  // namespace
 
 double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
@@ -184,15 +213,19 @@ double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only) {
     };
     Picker picker(only);
     std::vector<Section> sections;
-    sections.push_back({"examples", [&](TalliesByKind& t) { exampleRuns(t, picker, passesPerCell); }});
-    sections.push_back(
-        {"thin strokes", [&](TalliesByKind& t) { strokeRuns(t, test::thinStrokes, picker, passesPerCell); }});
-    sections.push_back(
-        {"looped strokes", [&](TalliesByKind& t) { strokeRuns(t, test::loopedStrokes, picker, passesPerCell); }});
-    sections.push_back({"small drawings", [&](TalliesByKind& t) { smallRuns(t, picker, passesPerCell); }});
-    for (const DrawnFamily family : drawnFamilies)
-        sections.push_back({drawnFamilyName(family),
-                            [&, family](TalliesByKind& t) { familyRuns(t, family, picker, passesPerCell); }});
+    if (!only.picture.empty()) {
+        sections.push_back({"picture", [&](TalliesByKind& t) { pictureRuns(t, picker, passesPerCell); }});
+    } else {
+        sections.push_back({"examples", [&](TalliesByKind& t) { exampleRuns(t, picker, passesPerCell); }});
+        sections.push_back(
+            {"thin strokes", [&](TalliesByKind& t) { strokeRuns(t, test::thinStrokes, picker, passesPerCell); }});
+        sections.push_back(
+            {"looped strokes", [&](TalliesByKind& t) { strokeRuns(t, test::loopedStrokes, picker, passesPerCell); }});
+        sections.push_back({"small drawings", [&](TalliesByKind& t) { smallRuns(t, picker, passesPerCell); }});
+        for (const DrawnFamily family : drawnFamilies)
+            sections.push_back({drawnFamilyName(family),
+                                [&, family](TalliesByKind& t) { familyRuns(t, family, picker, passesPerCell); }});
+    }
     for (Section& section : sections) {
         const Clock::time_point start = Clock::now();
         section.run(section.tallies);

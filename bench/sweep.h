@@ -8,6 +8,7 @@ namespace tarnwick::bench {
 // Which runs of the sweep to make: an unset field takes every value.
 struct SweepFilter {
     std::string drawing;  // an example's, a thin-stroke drawing's, a small drawing's or a drawn family's name
+    std::string picture;  // a picture file: made alone, in place of the sweep's own drawings
     std::string kind;     // regular, 3d or 3d-pipe
     std::string place;    // a small drawing's place: top-left, top-right, bottom-left, bottom-right, centre
     int width = 0, height = 0;
@@ -16,9 +17,9 @@ struct SweepFilter {
     // The runs are dealt out in turn to `parts` parts, and only part `part` (from 1) is made.
     long part = 1, parts = 1;
 };
-// Reads the flags after "sweep": --drawing NAME, --kind KIND, --size WxH,
-// --seed N or A-B, --place PLACE, --wall N, --part K/N. Unset with a message
-// on anything else.
+// Reads the flags after "sweep": --drawing NAME, --picture FILE, --kind KIND,
+// --size WxH, --seed N or A-B, --place PLACE, --wall N, --part K/N. Unset
+// with a message on anything else.
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message);
 extern const char* const sweepUsage;
 
@@ -40,9 +41,10 @@ extern const char* const sweepUsage;
 // larger than mostCleanPieceCells, and the pieces by size; the makes that ended
 // while their own completion check still waited on a cell; then each run with a
 // fault and the flags that make it alone, and the time each part took. Returns
-// the stalls, runs over 150, makes that gave up clean cells, solves of a maze
-// with nothing carved, regular mazes' cells left clean, 3d mazes' runs with a
-// clean piece too large and makes ended early, together (the goal is 0). With
+// the stalls, solves of a made maze that stopped by themselves, runs over 150,
+// makes that gave up clean cells, solves of a maze with nothing carved, regular
+// mazes' cells left clean, 3d mazes' runs with a clean piece too large and
+// makes ended early, together (the goal is 0). With
 // `only` just the runs it picks.
 double sweepFaults(std::uint64_t passesPerCell, const SweepFilter& only = {});
 

@@ -8,12 +8,12 @@
 namespace tarnwick::bench {
 
 const char* const sweepUsage =
-    "tarnwick-bench sweep [--drawing NAME] [--kind regular|3d|3d-pipe] [--size WxH] [--seed N|A-B]\n"
+    "tarnwick-bench sweep [--drawing NAME | --picture FILE] [--kind regular|3d|3d-pipe] [--size WxH] [--seed N|A-B]\n"
     "                     [--place top-left|top-right|bottom-left|bottom-right|centre] [--wall N] [--part K/N]\n"
     "  makes only the sweep's runs that match every flag given; NAME is an example (temple, space-station,\n"
     "  diamond, christmas-tree), a thin-stroke drawing (maze, strokes, spiral, corridors, corridor-into-block,\n"
     "  handwriting, rings), a small drawing (small-maze, square-150, square-75; --place picks its place) or a\n"
-    "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb). --wall\n"
+    "  drawn family (block-tree, block-scatter, block-ring, block-grid, floor-plan, caves, comb, words). --wall\n"
     "  picks the wall size: the examples' from 5 to 50, the drawn families' 5 or 8 (the other drawings are\n"
     "  made at 5); --seed picks one seed or the seeds A to B: a drawn family is made at each of them, the\n"
     "  others only at those of their own seeds it names. --part K/N deals the runs that match out in turn\n"
@@ -22,7 +22,9 @@ const char* const sweepUsage =
     "  cell, clean cells a walk reaches, largest clean piece, the cells the make's own completion check\n"
     "  still waits on as it ends, and whether it stalled or gave up; each run with a fault (an unsound\n"
     "  trail or a tunnel the solve would misread too) is listed again at the end with the flags that make\n"
-    "  it alone. Exits 1 when it lists a fault.\n";
+    "  it alone. Exits 1 when it lists a fault. --picture makes the BMP file alone, imported in a window of its\n"
+    "  size as a user imports it, in each kind at wall sizes 5 and 8 (or --wall) and seed 1 (or --seed); its\n"
+    "  black cells are the drawing's.\n";
 
 std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& message) {
     SweepFilter filter;
@@ -49,6 +51,8 @@ std::optional<SweepFilter> readSweepFilter(int argc, char** argv, std::string& m
         bool good = true;
         if (flag == "--drawing") {
             filter.drawing = value;
+        } else if (flag == "--picture") {
+            filter.picture = value;
         } else if (flag == "--kind") {
             filter.kind = value;
         } else if (flag == "--place") {

@@ -47,7 +47,10 @@ void Tally::add(const std::string& name, const std::string& rerun, const CostedM
     stalls_ += stalled ? 1 : 0;
     noRoom_ += out.noRoom ? 1 : 0;
     solved_ += out.solved ? 1 : 0;
-    stopped_ += out.stopped ? 1 : 0;
+    // The solve of a made maze ends at the finish: one that stops by itself
+    // (going round, or walled in) found a maze it cannot solve.
+    const bool stopped = out.made && !out.solved && out.stopped;
+    stopped_ += stopped ? 1 : 0;
     lastResorts_ += out.carvingGivenUp ? 1 : 0;
     const bool nothing = solvedOnNothing(out);
     onNothing_ += nothing ? 1 : 0;
@@ -71,6 +74,7 @@ void Tally::add(const std::string& name, const std::string& rerun, const CostedM
     std::string faults;
     const auto fault = [&faults](const std::string& what) { faults += (faults.empty() ? "" : ", ") + what; };
     if (stalled) fault(out.made ? "stalled in solving" : "stalled in making");
+    if (stopped) fault("solve stopped");
     if (out.carvingGivenUp) fault("gave up clean cells");
     if (nothing) fault("solved with nothing carved");
     if (over) fault(std::to_string(static_cast<long>(cost + 0.5)) + " passes a carved cell");
@@ -122,10 +126,10 @@ void Tally::print() const {
                 "largest piece %.0f (%s)\n",
                 w, reachedClean_, cleanOnGrid_, sizes.empty() ? " (none)" : sizes.c_str(), piece_.perCell,
                 piece_.run.empty() ? "none" : piece_.run.c_str());
-    std::printf("sweep %s: faults: %ld stalls, %ld give-ups, %ld runs with %s, %ld runs over %.0f passes a carved "
+    std::printf("sweep %s: faults: %ld stalls, %ld solves stopped, %ld give-ups, %ld runs with %s, %ld runs over %.0f passes a carved "
                 "cell, %ld solved with nothing carved, %ld makes ended with cells their completion check waits on, %ld "
                 "unsound trails, %ld makes with a tunnel the solve would misread\n",
-                w, stalls_, lastResorts_, cleanRuns_,
+                w, stalls_, stopped_, lastResorts_, cleanRuns_,
                 rule_ == CleanRule::AnyCell ? "a clean cell a walk reaches"
                                             : ("a clean piece over " + std::to_string(pieceLimit()) + " cells").c_str(),
                 overCost_, mostPassesPerCarvedCell, onNothing_, endedUncarved_, unsound_, misread_);
@@ -135,7 +139,7 @@ void Tally::print() const {
 
 long Tally::faults() const {
     const long clean = rule_ == CleanRule::AnyCell ? reachedClean_ : cleanRuns_;
-    return stalls_ + overCost_ + lastResorts_ + onNothing_ + clean + endedUncarved_ + unsound_ + misread_;
+    return stalls_ + stopped_ + overCost_ + lastResorts_ + onNothing_ + clean + endedUncarved_ + unsound_ + misread_;
 }
 
 }  // namespace tarnwick::bench

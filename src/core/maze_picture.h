@@ -24,6 +24,12 @@ public:
     }
     // The drawing's ground (see DrawingGround).
     bool ground(long x, long y) const { return ground_.at(state_, x, y); }
+    // A pixel no maze enters: the drawing's ground, or a border colour that is
+    // no passage colour.
+    bool barrier(long x, long y) const {
+        const long c = canvas_.point(x, y);
+        return ground_.at(state_, x, y) || (isBorderColour(state_, c) && !isPassageColourValue(state_, c));
+    }
     // What the solver and the player walk on: the maze's passage, or the
     // squares' and the trail's colours painted over it.
     bool path(long x, long y) const {

@@ -150,13 +150,20 @@ bool roomAtAnotherWallSize(const State& s, const Canvas& canvas) {
 
 }  // namespace
 
-const char* noRoomMessageFor(const State& s, const Canvas& canvas) {
+const char* noRoomMessageFor(const State& s, const Canvas& canvas, bool wallSizeOffered) {
     const auto area = [&](long c) { return isOpenColour(s, c); };
     if (std::none_of(s.palette.begin() + 1, s.palette.end(), area)) return noAreaColourMessage;
-    const bool blank = canvas.everyPixel(0, 0, canvas.width() - 1, canvas.height() - 1, 1,
-                                         [&](long c) { return !isCleanColour(s, c); });
-    if (blank) return blankDrawingMessage;
-    return roomAtAnotherWallSize(s, canvas) ? noRoomMessage : noRoomAtSmallestWallSizeMessage;
+    // Up to the first pixel in an area colour, noting strokes on the way: a
+    // border colour other than the window's own.
+    bool strokes = false;
+    const bool blank = canvas.everyPixel(0, 0, canvas.width() - 1, canvas.height() - 1, 1, [&](long c) {
+        if (isCleanColour(s, c)) return false;
+        strokes = strokes || (c != canvas.backColour() && isBorderColour(s, c) && !isPassageColourValue(s, c));
+        return true;
+    });
+    if (blank) return strokes ? borderStrokesMessage : blankDrawingMessage;
+    if (!roomAtAnotherWallSize(s, canvas)) return noRoomAtSmallestWallSizeMessage;
+    return wallSizeOffered ? noRoomMessage : noRoomInOwnDrawingMessage;
 }
 
 }  // namespace tarnwick

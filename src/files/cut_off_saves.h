@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "platform/save_journal.h"
 
 namespace tarnwick {
 
-// What the user is told at start-up of saves cut off whose earlier picture only
-// a hidden kept copy holds: for each, the drawing where its damaged note still
-// names it, and the kept copy's name. The start cannot settle them, and
-// leaves them as they are for the user.
-std::string cutOffSavesMessage(const std::vector<HiddenEarlierFile>& hidden);
+// What the user is told at start-up of saves cut off that the start found:
+// one paragraph for each kept copy that alone holds a drawing's earlier
+// picture (its note damaged, the start leaves both as they are for the user),
+// each save the start could not settle (with where its files are), and each
+// earlier picture whose kept copy is gone. Empty where there is nothing to tell.
+std::string cutOffSavesMessage(const CutOffSaves& saves);
 
 }  // namespace tarnwick

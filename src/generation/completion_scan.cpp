@@ -1,4 +1,5 @@
 #include "core/colours.h"
+#include "core/maze_picture.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
@@ -12,6 +13,15 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
     const Canvas& c = f.canvas;
     const long w = f.wallsizex;
     auto at = [&c](long px, long py) { return c.point(px, py); };
+    // A pixel of one piece of the picture with the pixel (qx, qy) of colour
+    // `colour`: that colour, and both the drawing's ground or neither. The
+    // ground shows a passage colour, and a passage beside it would otherwise
+    // read as running on into it. Asked for every cell a scan meets: the ground
+    // only where the colours agree.
+    const MazePicture& picture = f.mazepicture;
+    auto same = [&](long px, long py, long colour, long qx, long qy) {
+        return at(px, py) == colour && picture.ground(px, py) == picture.ground(qx, qy);
+    };
     auto visited = [&f, &at](long px, long py) { return f.mazepassageat(px, py) || at(px, py) == f.cursorcolor; };
     const long ax = x + sx * w, ay = y + sy * w;  // S
     const long fx = x - sx * w, fy = y - sy * w;  // F
@@ -31,21 +41,20 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
     const long backx = sx > 0 ? ax + w - 1 : sx < 0 ? ax - 1 : ax;
     const long backy = sy > 0 ? ay + w - 1 : sy < 0 ? ay - 1 : ay;
     const bool vertical = sx == 0;
-    if (at(backx, backy) != own) {
+    if (!same(backx, backy, own, ax, ay)) {
         // S's two sides across the entry: probe and the cell beyond, first left or upper.
         const long sides[2][4] = {
             {vertical ? ax - 1 : ax, vertical ? ay : ay - 1, vertical ? ax - w : ax, vertical ? ay : ay - w},
             {vertical ? ax + w - 1 : ax, vertical ? ay : ay + w - 1, vertical ? ax + w : ax, vertical ? ay : ay + w},
         };
         // A side closed by the picture itself, its grid line still clean and the
-        // cell beyond outside the maze colours (a border, the picture's edge),
-        // does not stop the walker's step either.
-        auto closedByPicture = [&f](long probe, long beyond) {
-            return isCleanColour(f, probe) && isBorderColour(f, beyond) && !isPassageColourValue(f, beyond);
-        };
+        // cell beyond a wall to every maze (a border, the picture's edge, the
+        // drawing's ground, which shows a passage colour), does not stop the
+        // walker's step either.
         for (const auto& s : sides) {
-            const long probe = at(s[0], s[1]), beyond = at(s[2], s[3]);
-            if (probe != own && probe != beyond && !closedByPicture(probe, beyond)) refusals = 1;
+            const long probe = at(s[0], s[1]);
+            if (same(s[0], s[1], own, ax, ay) || same(s[2], s[3], probe, s[0], s[1])) continue;
+            if (!(isCleanColour(f, probe) && picture.barrier(s[2], s[3]))) refusals = 1;
         }
     }
     // U's two neighbours across the entry, closed towards U and along the entry.
@@ -68,7 +77,8 @@ long entryRefusals(Form57& f, long x, long y, long sx, long sy) {
             along2[0] = x + w - 1, along2[1] = ny;
         }
         const long n = at(nx, ny);
-        if (at(between[0], between[1]) != n && at(along1[0], along1[1]) != n && at(along2[0], along2[1]) != n)
+        if (!same(between[0], between[1], n, nx, ny) && !same(along1[0], along1[1], n, nx, ny) &&
+            !same(along2[0], along2[1], n, nx, ny))
             refusals += 1;
     }
     return refusals;

@@ -28,6 +28,7 @@ void Form57::scanreset() {
     scanx = wallsizex + 1 - gridstepx;
     scany = wallsizey + 1 - gridstepy;
     sweepmissedcell = false;
+    mendreadied.clear();
 }
 
 // The random identical patterns of a command: the generator takes the window and

@@ -116,4 +116,55 @@ bool CutOffMends::openentry(long i, long j, const Picture& drawing) {
     return false;
 }
 
+// The clean cell c joined to a passage beside it, and to nothing else: a dead
+// end, so it closes no loop. Only where it faces no passage across its closed
+// end, and no passage closed at its flanks faces it, either of which the solve
+// would read as an underpass's mouth. True when it was joined.
+bool CutOffMends::joinalone(long c) {
+    const ReachLattice& r = maze.lattice();
+    const long i = c % r.cols, j = c / r.cols;
+    const auto [x, y] = r.corner(c);
+    if (maze.keptcell(x, y) || reopened[static_cast<std::size_t>(c)]) return false;
+    auto passage = [&](long n) { return n >= 0 && maze.cellkind(n % r.cols, n / r.cols) == 2; };
+    // A dead end may hang from the start, home or the walker's own cell as from
+    // any passage; the finish, from which the walker is sent home, stays one.
+    auto joins = [&](long p, int s) {
+        const auto [px, py] = r.corner(p);
+        if (maze.keptcell(px, py)) return !maze.finishcell(px, py) && !underpasscell(px, py);
+        return joinable(p, s);
+    };
+    for (int s = 0; s < 4; ++s) {
+        const long p = r.neighbour(c, s);
+        if (!passage(p) || !joins(p, s) || passage(r.neighbour(c, oppositeside(s)))) continue;
+        bool faced = false;
+        for (int u = 0; u < 4 && !faced; ++u) faced = u != s && facesasmouthto(i, j, u);
+        if (faced) continue;
+        const auto [px, py] = r.corner(p);
+        joinpassage(c, p, canvas.point(px, py));
+        maze.repainted();
+        return true;
+    }
+    return false;
+}
+
+// A cell met after the first is tried only where it borders a passage.
+bool CutOffMends::openpiece(long i, long j, const Picture& drawing) {
+    const ReachLattice& r = maze.lattice();
+    const std::vector<long> piece = cleanpiece(i, j, r.cols * r.rows);
+    std::vector<long> besidepassage;
+    for (const long c : piece)
+        for (int s = 0; s < 4; ++s) {
+            const long n = r.neighbour(c, s);
+            if (n >= 0 && maze.cellkind(n % r.cols, n / r.cols) == 2) {
+                besidepassage.push_back(c);
+                break;
+            }
+        }
+    for (const long c : besidepassage)
+        if (c != j * r.cols + i && openentry(c % r.cols, c / r.cols, drawing)) return true;
+    for (const long c : besidepassage)
+        if (joinalone(c)) return true;
+    return false;
+}
+
 }  // namespace tarnwick

@@ -66,6 +66,11 @@ public:
     // Where neither mend opens such a piece, a cell of it between passages is
     // joined to one of them by hand.
     bool openentry(long i, long j, const Picture& drawing);
+    // Where none of the mends above opens such a piece at the cell it was met
+    // by, any cell of it beside a passage is opened: joined on into the piece
+    // (openentry), or else joined alone, a dead end the walker carves on from.
+    bool openpiece(long i, long j, const Picture& drawing);
+    bool joinalone(long c);
     bool entryopens(long c, int s, int t, const Picture& drawing);
     bool takebackfacing(long q, int& opening, const Picture& drawing);
     bool opensasdeadend(long e, int open) const;

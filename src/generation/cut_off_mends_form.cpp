@@ -48,9 +48,43 @@ bool Form57::reopencutoffpieces() {
     if (!walkerreach.filtering) return false;
     const SnapshotStore::Shared drawing = snapshots.copy(snapshot::basepicture);
     if (!drawing) return false;
+    const std::uint64_t before = canvas.version();
     const bool reopened = cutoffmends.reopen(*drawing);
-    if (reopened) keepwalkerreach();
-    return reopened;
+    if (!reopened) return false;
+    keepwalkerreach();
+    notepassedcellsreadied(before);
+    return true;
+}
+
+// A mend made while the sweep is under way may ready a cell beside what it
+// painted that the sweep has passed. Such cells are kept, and a sweep that
+// ends while one still waits goes round again (mendleftwaiting); most are
+// carved by then, and a make whose mends ready none goes on as it would. Only
+// the cells about the mend are asked.
+void Form57::notepassedcellsreadied(std::uint64_t since) {
+    const long keptcount = testcount;  // the entry test leaves its refusals behind
+    const long x0 = wallsizex + 1, y0 = wallsizey + 1;
+    // The first lattice cell at or after `from`.
+    auto first = [](long from, long origin, long step) {
+        return from <= origin ? origin : origin + (from - origin + step - 1) / step * step;
+    };
+    canvas.changesSince(since, [&](const Canvas::Area& a) {
+        for (long y = first(a.y1 - gridstepy, y0, gridstepy); y <= a.y2 + gridstepy && y <= scany; y += gridstepy)
+            for (long x = first(a.x1 - gridstepx, x0, gridstepx); x <= a.x2 + gridstepx; x += gridstepx)
+                if ((y < scany || x < scanx) && scanwaitson(x, y)) mendreadied.emplace_back(x, y);
+    });
+    testcount = keptcount;
+}
+
+// Whether a cell a mend readied behind the sweep still waits as the sweep ends;
+// the cells are forgotten, as the next sweep sees them all.
+bool Form57::mendleftwaiting() {
+    const long keptcount = testcount;
+    bool waits = false;
+    for (const auto& [x, y] : mendreadied) waits = waits || scanwaitson(x, y);
+    mendreadied.clear();
+    testcount = keptcount;
+    return waits;
 }
 
 bool Form57::heldclean(long x, long y) const { return walkerreach.filtering && cutoffmends.heldclean(x, y); }

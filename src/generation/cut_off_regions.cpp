@@ -152,8 +152,12 @@ bool CutOffMends::leftsound(long c) const {
 // Takes back dead ends beside clean pieces the walker can reach and no step
 // can enter, larger than a 3d maze leaves between its passages, until a cell
 // of such a piece is open to a step again; where no dead end borders a piece,
-// a loop's break that shuts it off moves elsewhere (loop_breaks.cpp). Each
-// cell is taken back at most once a maze, so this ends.
+// a loop's break that shuts it off moves elsewhere (loop_breaks.cpp); where
+// neither opens it, a cell of it beside a passage is joined to it by hand
+// (cut_off_entries.cpp). Each cell is taken back at most once a maze, and each
+// join carves a cell, so this ends. A piece the check meets is any the walk
+// reaches, whether or not a step could enter it: the walker stopped beside it
+// all the same.
 bool CutOffMends::reopen(const Picture& drawing) {
     const ReachLattice& r = maze.lattice();
     const std::size_t count = static_cast<std::size_t>(r.cols * r.rows);
@@ -182,7 +186,7 @@ bool CutOffMends::reopen(const Picture& drawing) {
                 if (!tree) tree.emplace(*this);
                 if (moveloopbreak(i, j, drawing, *tree)) mended = handled[c] = true;
             }
-            if (!handled[c] && openentry(i, j, drawing)) mended = handled[c] = true;
+            if (!handled[c] && (openentry(i, j, drawing) || openpiece(i, j, drawing))) mended = handled[c] = true;
             if (!handled[c]) continue;
             // The piece as the mend left it: joined to (i, j), or, where a cell
             // beside it was carved on into the piece, to that cell.

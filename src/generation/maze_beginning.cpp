@@ -40,7 +40,8 @@ bool Form57::homewithroom() {
     const CellRect home{homex1, homey1, homex1 + wallsizex - 3, homey1 + wallsizey - 3};
     const auto begin = mazebeginning(home);
     if (!begin) {
-        platform.messageBox(noRoomMessageFor(*this, canvas));
+        // Making holds picturedrawing at 1; the drawing's own is kept aside.
+        platform.messageBox(noRoomMessageFor(*this, canvas, savedpicturedrawing == 1));
         programmode = 0;
         return false;
     }

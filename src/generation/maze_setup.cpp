@@ -24,6 +24,9 @@ void Form57::makemaze2() {
     keepunderpasslength = 0;
     files.close(1);
     files.close(2);
+    // Kept aside before the room check, whose advice depends on it; making
+    // then holds picturedrawing at 1.
+    savedpicturedrawing = picturedrawing;
     if (programmode != 0 && keeppicture == 0) {
         paintsnapshot(snapshot::basepicture);
         if (!homewithroom()) return;
@@ -55,7 +58,6 @@ void Form57::makemaze2() {
     }
     patternresume = 0;
     programmode = 1;
-    savedpicturedrawing = picturedrawing;
     picturedrawing = 1;
     makemaze1();
     const long w = wallsizex, h = wallsizey;

@@ -23,6 +23,8 @@ public:
     virtual bool entersfrom(long x, long y, long sx, long sy) = 0;
     // A square, the walker or a cell the walker goes back to stands on the box corner (x, y).
     virtual bool keptcell(long x, long y) const = 0;
+    // The finish stands on the box corner (x, y).
+    virtual bool finishcell(long x, long y) const = 0;
     // The cell at (x, y) was taken back onto the passage at (tox, toy).
     virtual void cellmoved(long x, long y, long tox, long toy) = 0;
     // The picture changed: the reach must be read again.

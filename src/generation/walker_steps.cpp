@@ -112,7 +112,7 @@ Form57::WalkAt Form57::walkscan() {
     finishmaking();
     advancescan();
     skipscanoutofreach();
-    if (scany > areaheight && (sweepmissedcell || reopencutoffpieces())) {
+    if (scany > areaheight && (sweepmissedcell || reopencutoffpieces() || mendleftwaiting())) {
         scanreset();
     } else if (scany > areaheight) {
         programmode = 2;

@@ -255,19 +255,19 @@ static std::vector<std::string> namesIn(const std::string& directory, bool (*kin
     return names;
 }
 
-static bool isSavesName(const std::string& name) {
-    return isTemporaryName(name) || isKeptName(name) || isJournalName(name);
-}
+// Settling reads every name: a kept copy is told of only where no file under
+// the drawing's names holds what it holds.
+static bool anyName(const std::string&) { return true; }
 
 // Locks are taken without waiting: one that is held marks a live run's file,
 // which stays, as does one that changed under its name meanwhile.
-std::vector<HiddenEarlierFile> removeLeftoverTemporaries(const std::string& directory) {
-    const LeftSaves left = settleLeftSaves(directory, namesIn(directory, isSavesName));
+CutOffSaves removeLeftoverTemporaries(const std::string& directory) {
+    const LeftSaves left = settleLeftSaves(directory, namesIn(directory, anyName));
     for (const std::string& name : namesIn(directory, isTemporaryName)) {
         if (left.needed.count(name)) continue;
         if (const FileHandle file = lockLeftover(name)) removeFile(name);
     }
-    return left.hidden;
+    return left.told;
 }
 
 bool mayReplace(const std::string& name) {

@@ -98,9 +98,9 @@ FileHandle lockLeftover(const std::string& name);
 // unless something shows a save that cannot be settled (see settleLeftSaves).
 // A journal, and a copy a save set aside of a user's file, are put back or
 // given up only by the save's settling, never removed here; another user's
-// file is never touched. Returns the earlier files that only a kept copy
-// holds, for the user to be told.
-std::vector<HiddenEarlierFile> removeLeftoverTemporaries(const std::string& directory);
+// file is never touched. Returns what the user is to be told of the saves cut
+// off that it found.
+CutOffSaves removeLeftoverTemporaries(const std::string& directory);
 
 // True when a new file may take the place of `name`: nothing is there, a link is
 // there (it is replaced, whatever it leads to stays as it is) that leads to no

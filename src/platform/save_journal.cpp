@@ -20,11 +20,14 @@ namespace {
 // The journal: this heading, then four lines for each file (its temporary,
 // its target, the name its earlier file is set aside under, empty when there
 // was none or for the last file, and what the new and the earlier file hold:
-// see contentOf), then "end". A save that turned back adds "back", so that a
-// later start turns back as well instead of finishing what the save had begun
-// to undo. Names are without their directory: the journal lies beside them.
+// see contentOf), then "end", then "sum " and a hash of everything before it:
+// a damaged byte may turn a name into another valid one, which nothing else
+// would show. A save that turned back adds "back", so that a later start
+// turns back as well instead of finishing what the save had begun to undo.
+// Names are without their directory: the journal lies beside them.
 constexpr std::string_view heading = "tarnwick replaces\n";
 constexpr std::string_view endLine = "end";
+constexpr std::string_view sumPrefix = "sum ";
 constexpr std::string_view backLine = "back";
 // What an earlier file holds when the save could not read it: a link, or a
 // file the user may write but not read. Empty is no earlier file at all.
@@ -50,11 +53,18 @@ std::string contentText(std::uint64_t size, std::uint64_t hash) {
     return text;
 }
 
+constexpr std::uint64_t hashStart = 14695981039346656037ull;
+
+std::uint64_t hashOn(std::uint64_t hash, std::string_view bytes) {
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
 // What the open file holds, as the size and a hash of its first `limit` bytes
 // at most: unlike the file's number on the disk, it stays when a stick is
 // mounted again. Empty when the read fails.
 std::string contentOfOpen(int fd, std::uint64_t limit) {
-    std::uint64_t hash = 14695981039346656037ull, size = 0;
+    std::uint64_t hash = hashStart, size = 0;
     char buffer[65536];
     while (size < limit) {
         const ssize_t n = ::pread(fd, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, limit - size)),
@@ -63,9 +73,17 @@ std::string contentOfOpen(int fd, std::uint64_t limit) {
         if (n < 0) return {};
         if (n == 0) break;
         size += static_cast<std::uint64_t>(n);
-        for (ssize_t i = 0; i < n; ++i) hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        hash = hashOn(hash, std::string_view(buffer, static_cast<std::size_t>(n)));
     }
     return contentText(size, hash);
+}
+
+// The line that ends a journal's own text: a check of everything before it.
+std::string sumLine(std::string_view text) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%.*s%016llx", static_cast<int>(sumPrefix.size()), sumPrefix.data(),
+                  static_cast<unsigned long long>(hashOn(hashStart, text)));
+    return line;
 }
 
 // What a regular file holds; empty for anything else or no such file.
@@ -110,17 +128,28 @@ std::string journalText(const std::vector<Move>& moves) {
     for (const Move& m : moves)
         text += lastPart(m.temporary) + "\n" + lastPart(m.target) + "\n" + lastPart(m.aside) + "\n" + m.newContent +
                 " " + m.earlierContent + "\n";
-    return text + std::string(endLine) + "\n";
+    text += std::string(endLine) + "\n";
+    return text + sumLine(text) + "\n";
 }
 
-// Nothing unless `text` is the whole of a journal this program writes: every
-// name a plain one of the shape a save gives it, each name once and none the
-// journal's own (`ownName`), and nothing before or after. The moves' names are
-// put in `directory` ("dir/").
+// Nothing unless `text` is the whole of a journal this program writes: its
+// text matching its check, every name a plain one of the shape a save gives
+// it, each name once and none the journal's own (`ownName`), and nothing
+// before or after. The moves' names are put in `directory` ("dir/").
 std::optional<Journal> readJournal(std::string_view text, const std::string& directory, const std::string& ownName) {
     if (text.size() > journalCap || !text.starts_with(heading) || !text.ends_with('\n') ||
         text.find('\0') != std::string_view::npos)
         return std::nullopt;
+    // The check line follows "end"; only "back" may follow it.
+    const std::size_t checked = text.find("\n" + std::string(endLine) + "\n" + std::string(sumPrefix));
+    if (checked == std::string_view::npos) return std::nullopt;
+    const std::string_view body = text.substr(0, checked + endLine.size() + 2);
+    const std::string sum = sumLine(body) + "\n";
+    const std::string_view rest = text.substr(body.size());
+    const bool back = rest.size() != sum.size();
+    if (!rest.starts_with(sum) || (back && rest.substr(sum.size()) != std::string(backLine) + "\n"))
+        return std::nullopt;
+    text = body;
     text.remove_prefix(heading.size());
     std::vector<std::string> lines;
     for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
@@ -145,9 +174,8 @@ std::optional<Journal> readJournal(std::string_view text, const std::string& dir
         journal.moves.push_back({directory + temporary, directory + target, aside.empty() ? "" : directory + aside,
                                  newContent, earlier});
     }
-    if (journal.moves.empty() || at >= lines.size() || lines[at] != endLine) return std::nullopt;
-    journal.back = at + 2 == lines.size() && lines[at + 1] == backLine;
-    if (!journal.back && at + 1 != lines.size()) return std::nullopt;
+    if (journal.moves.empty() || at + 1 != lines.size() || lines[at] != endLine) return std::nullopt;
+    journal.back = back;
     return journal;
 }
 
@@ -168,19 +196,49 @@ std::string readStart(int fd) {
 
 bool isOwn(const struct stat& info) { return info.st_uid == ::geteuid(); }
 
+// Whose object under a name of the save's may be the user's: the user's own,
+// or root's, which a restore from a backup leaves. Another user's object there
+// (which in a sticky directory the user cannot remove) shows that user's
+// doings only, and is never a reason to delete or replace anything.
+bool showsUsersSave(const struct stat& info) { return isOwn(info) || info.st_uid == 0; }
+
+bool sameInode(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Who settles: the save itself, which turns back when a step fails and says
+// so, or a later start, which must not undo a pair it merely could not move.
+// The save holds its earlier files open from before it set them aside, which
+// proves them its own even where they are another user's files.
+struct Settler {
+    bool start;
+    const std::vector<FileHandle>& earlier;
+
+    bool holds(const struct stat& info) const {
+        return std::any_of(earlier.begin(), earlier.end(), [&](const FileHandle& h) {
+            struct stat held {};
+            return ::fstat(h.fd(), &held) == 0 && sameInode(held, info);
+        });
+    }
+};
+
 // A name as settling sees it: opened without following a link or waiting on a
-// FIFO, and open only when it is a regular file the user may read.
+// FIFO, and open only when it is a regular file the user may read. `vouched`:
+// it may be the save's earlier file, being the user's own, root's, or one the
+// save holds.
 struct Found {
     FileHandle file;
     struct stat info {};
     bool there = false;
+    bool vouched = false;
 };
 
-Found look(const std::string& name) {
+Found look(const std::string& name, const Settler& settler) {
     Found found;
     if (name.empty()) return found;
     found.file = openRegularNoFollow(name);
     found.there = found.file ? ::fstat(found.file.fd(), &found.info) == 0 : ::lstat(name.c_str(), &found.info) == 0;
+    found.vouched = found.there && (showsUsersSave(found.info) || settler.holds(found.info));
     return found;
 }
 
@@ -191,9 +249,7 @@ bool holds(const Found& found, const std::string& content) {
     return contentOfOpen(found.file.fd(), *size) == content;
 }
 
-bool same(const Found& one, const Found& other) {
-    return one.there && other.there && one.info.st_dev == other.info.st_dev && one.info.st_ino == other.info.st_ino;
-}
+bool same(const Found& one, const Found& other) { return one.there && other.there && sameInode(one.info, other.info); }
 
 // The save's new file under its temporary name: the user's, with no other
 // name, holding what the journal says. Its permissions tell nothing: they
@@ -208,27 +264,30 @@ bool removable(const Found& found) {
     return found.there && (S_ISREG(found.info.st_mode) || S_ISLNK(found.info.st_mode)) && isOwn(found.info);
 }
 
-// One name, the user's: root's saves give a replaced file back to its owner.
-bool usersAlone(const Found& found) {
-    return found.file && (isOwn(found.info) || ::geteuid() == 0) && found.info.st_nlink == 1;
-}
+// A regular file of the user's: root's saves give a replaced file back to its
+// owner. Its owner and what it holds tell what a file in place is, never its
+// count of names: a second one (a snapshot made of hard links, say) leaves it
+// what it was.
+bool usersOwn(const Found& found) { return found.file && (isOwn(found.info) || ::geteuid() == 0); }
 
 // The save's new file in its place.
-bool placed(const Found& target, const Move& m) { return usersAlone(target) && holds(target, m.newContent); }
+bool placed(const Found& target, const Move& m) { return usersOwn(target) && holds(target, m.newContent); }
 
-// An earlier file the save could not read is one that still cannot be read:
-// a link, or a regular file the user may not open. A file the user can read
-// under its name was put there since.
+// The earlier file, vouched for. One the save could not read is one that still
+// cannot be read: a link, or a regular file the user may not open. A file the
+// user can read under its name was put there since.
 bool isEarlier(const Found& found, const Move& m) {
+    if (!found.vouched) return false;
     if (m.earlierContent == unreadLine)
-        return found.there && (S_ISLNK(found.info.st_mode) || (S_ISREG(found.info.st_mode) && !found.file));
+        return S_ISLNK(found.info.st_mode) || (S_ISREG(found.info.st_mode) && !found.file);
     return holds(found, m.earlierContent);
 }
 
-// A file of the user's that is neither the save's new file nor its earlier
-// one: a later save's.
+// A file of the user's own that is neither the save's new file nor its
+// earlier one: a later save's. Even for root, another user's file is none:
+// it is never a reason to give up the save's files.
 bool later(const Found& target, const Move& m) {
-    return usersAlone(target) && m.earlierContent != unreadLine && !holds(target, m.newContent) &&
+    return target.file && isOwn(target.info) && m.earlierContent != unreadLine && !holds(target, m.newContent) &&
            !holds(target, m.earlierContent);
 }
 
@@ -236,18 +295,25 @@ struct View {
     Found temporary, target, aside;
 };
 
-View viewOf(const Move& m) { return {look(m.temporary), look(m.target), look(m.aside)}; }
-
-// A file that holds, read and compared, what the earlier file held: a way
-// back as good as the kept copy, which a copy without hard links or a restore
-// makes a file of its own.
-bool holdsEarlier(const Found& found, const Move& m) {
-    return m.earlierContent != unreadLine && holds(found, m.earlierContent);
+View viewOf(const Move& m, const Settler& settler) {
+    return {look(m.temporary, settler), look(m.target, settler), look(m.aside, settler)};
 }
+
+// A file that holds, read and compared, what the earlier file held, vouched
+// for as the earlier file is: a way back as good as the kept copy, which a
+// copy without hard links or a restore makes a file of its own.
+bool holdsEarlier(const Found& found, const Move& m) {
+    return found.vouched && m.earlierContent != unreadLine && holds(found, m.earlierContent);
+}
+
+// An earlier file that the save set aside and that nothing has now, under
+// either name: without hard links, its kept copy removed by hand.
+bool earlierGone(const Move& m, const View& v) { return !m.aside.empty() && !v.aside.there && !v.target.there; }
 
 // The move can go forward: in place already (a later save may have put the
 // same file there, its temporary still waiting), or its new file is waiting
-// and the earlier file, if any, is kept or may still be set aside.
+// and the earlier file, if any, is kept, may still be set aside, or is gone
+// from both names, where only the new file can fill its name.
 bool forwardReady(const Move& m, const View& v) {
     if (!waiting(v.temporary, m)) return placed(v.target, m);
     if (m.aside.empty()) return m.earlierContent.empty() ? !v.target.there || placed(v.target, m)
@@ -256,7 +322,7 @@ bool forwardReady(const Move& m, const View& v) {
         return !v.target.there || same(v.aside, v.target) || holdsEarlier(v.target, m) || placed(v.target, m);
     // Only an earlier file is set aside: with its kept copy gone, a new file in
     // place would be taken for it.
-    return !v.aside.there && isEarlier(v.target, m);
+    return !v.aside.there && (isEarlier(v.target, m) || !v.target.there);
 }
 
 // The earlier file can be under its name again, with nothing but the save's
@@ -277,15 +343,15 @@ bool backDone(const Move& m, const View& v) {
 }
 
 template <typename Ready>
-bool allReady(const std::vector<Move>& moves, const Ready& ready) {
-    return std::all_of(moves.begin(), moves.end(), [&](const Move& m) { return ready(m, viewOf(m)); });
+bool allReady(const std::vector<Move>& moves, const Ready& ready, const Settler& settler) {
+    return std::all_of(moves.begin(), moves.end(), [&](const Move& m) { return ready(m, viewOf(m, settler)); });
 }
 
 // Puts the waiting new file in place, its earlier one set aside first. Its
 // permissions come last, just before it takes the name: until then it is the
 // owner's alone. Its bytes reached the disk before the journal did.
-bool stepForward(const Move& m) {
-    const View v = viewOf(m);
+bool stepForward(const Move& m, const Settler& settler) {
+    const View v = viewOf(m, settler);
     if (!waiting(v.temporary, m)) return placed(v.target, m);
     if (!m.aside.empty() && !v.aside.there && v.target.there && !linkOrMoveToFreeName(m.target, m.aside))
         return false;
@@ -313,16 +379,16 @@ void markBack(const std::string& journalName) {
 
 // Each earlier file that can be is put back under its name; only when all are
 // do the save's new files, the second names and the journal go. True then.
-bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
+bool stepBack(const std::vector<Move>& moves, const std::string& journalName, const Settler& settler) {
     for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
-        const View v = viewOf(*m);
+        const View v = viewOf(*m, settler);
         if (!m->aside.empty() && isEarlier(v.aside, *m) && !same(v.aside, v.target) &&
             (!v.target.there || placed(v.target, *m)))
             renameFile(m->aside, m->target);
     }
-    if (!allReady(moves, backDone)) return false;
+    if (!allReady(moves, backDone, settler)) return false;
     for (const Move& m : moves) {
-        const View v = viewOf(m);
+        const View v = viewOf(m, settler);
         if (!m.aside.empty() &&
             (same(v.aside, v.target) || (removable(v.aside) && isEarlier(v.aside, m) && holdsEarlier(v.target, m))))
             removeFile(m.aside);
@@ -333,18 +399,20 @@ bool stepBack(const std::vector<Move>& moves, const std::string& journalName) {
     return true;
 }
 
-// A later save of the same names came after the save: one of its names holds
-// a file of the user's that is neither the save's new file nor the earlier
-// one, and each of the others the earlier or the new file, which the later
-// save may have written the same. A save that turned back never had all its
-// new files in place: where they all are, a later save wrote them the same.
-bool overtaken(const Journal& journal) {
+// A later save of the same names, the user's own, came after the save: one of
+// its names holds a file of the user's that is neither the save's new file nor
+// the earlier one, and each of the others the earlier or the new file, which
+// the later save may have written the same. A save that turned back never had
+// all its new files in place: where they all are, a later save wrote them the
+// same. Another user's file is never taken for a later save: the user's own
+// pair alone takes the place of the save's files.
+bool overtaken(const Journal& journal, const Settler& settler) {
     const std::vector<Move>& moves = journal.moves;
-    const auto inPlace = [](const Move& m) { return placed(look(m.target), m); };
+    const auto inPlace = [&](const Move& m) { return placed(look(m.target, settler), m); };
     if (journal.back && std::all_of(moves.begin(), moves.end(), inPlace)) return true;
     bool seen = false;
     for (const Move& m : moves) {
-        const Found target = look(m.target);
+        const Found target = look(m.target, settler);
         const bool isLater = later(target, m);
         if (!isLater && !isEarlier(target, m) && !placed(target, m)) return false;
         seen = seen || isLater;
@@ -352,45 +420,16 @@ bool overtaken(const Journal& journal) {
     return seen;
 }
 
-// A later save of another user: every name holds a file of that one user's,
-// with one name, as such a save leaves them. Another user's file under one
-// name only is not a save's, and stands in the way.
-bool overtakenByAnother(const std::vector<Move>& moves) {
-    std::optional<uid_t> saver;
-    for (const Move& m : moves) {
-        const Found target = look(m.target);
-        if (!target.there || !S_ISREG(target.info.st_mode) || target.info.st_nlink != 1 || isOwn(target.info) ||
-            (saver && *saver != target.info.st_uid))
-            return false;
-        saver = target.info.st_uid;
-    }
-    return true;
-}
-
-// Who settles: the save itself, which turns back when a step fails and says
-// so, or a later start, which must not undo a pair it merely could not move.
-// The save holds its earlier files open from before they were set aside, which
-// proves a kept copy its own even where it is another user's file.
-struct Settler {
-    bool start;
-    const std::vector<FileHandle>& earlier;
-};
-
 // The copy the save set aside, there still: the user's own, or one the save holds.
 bool keptCopy(const Found& aside, const Move& m, const Settler& settler) {
-    const auto heldBySave = [&](const FileHandle& h) {
-        struct stat held {};
-        return ::fstat(h.fd(), &held) == 0 && held.st_dev == aside.info.st_dev && held.st_ino == aside.info.st_ino;
-    };
-    return isEarlier(aside, m) &&
-           (removable(aside) || std::any_of(settler.earlier.begin(), settler.earlier.end(), heldBySave));
+    return isEarlier(aside, m) && (removable(aside) || settler.holds(aside.info));
 }
 
 // What is left of an overtaken save goes: its waiting files and the copies it
 // set aside of files the later save replaced since, the user's own only.
 void abandon(const std::vector<Move>& moves, const std::string& journalName, const Settler& settler) {
     for (const Move& m : moves) {
-        const View v = viewOf(m);
+        const View v = viewOf(m, settler);
         if (waiting(v.temporary, m)) removeFile(m.temporary);
         if (!m.aside.empty() && (same(v.aside, v.target) || keptCopy(v.aside, m, settler))) removeFile(m.aside);
     }
@@ -408,33 +447,34 @@ bool mayChangeNames(const std::string& journalName) {
 enum class Outcome { Forward, Back, Kept };
 
 // Forward where every file can go forward; else, for a journal a later save
-// overtook, what is left of it goes and the later pair stays; else back where
-// every file can go back, whatever the journal says. Anything else keeps the
-// journal and all it names for a later start.
+// of the user's overtook, what is left of it goes and the later pair stays;
+// else back where every file can go back, whatever the journal says. Anything
+// else keeps the journal and all it names for a later start.
 Outcome settle(const Journal& journal, const std::string& journalName, const Settler& settler) {
-    if (!journal.back && allReady(journal.moves, forwardReady)) {
-        if (std::all_of(journal.moves.begin(), journal.moves.end(), stepForward)) {
+    if (!journal.back && allReady(journal.moves, forwardReady, settler)) {
+        if (std::all_of(journal.moves.begin(), journal.moves.end(),
+                        [&](const Move& m) { return stepForward(m, settler); })) {
             for (const Move& m : journal.moves) {
-                const Found aside = look(m.aside);
+                const Found aside = look(m.aside, settler);
                 if (!m.aside.empty() && keptCopy(aside, m, settler)) removeFile(m.aside);
             }
             dropJournal(journalName);
             return Outcome::Forward;
         }
-        if (settler.start && allReady(journal.moves, forwardReady)) return Outcome::Kept;
+        if (settler.start && allReady(journal.moves, forwardReady, settler)) return Outcome::Kept;
         markBack(journalName);
-        return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
+        return stepBack(journal.moves, journalName, settler) ? Outcome::Back : Outcome::Kept;
     }
-    if (overtaken(journal) || overtakenByAnother(journal.moves)) {
+    if (overtaken(journal, settler)) {
         abandon(journal.moves, journalName, settler);
         return Outcome::Back;
     }
-    if (!allReady(journal.moves, backReady)) return Outcome::Kept;
+    if (!allReady(journal.moves, backReady, settler)) return Outcome::Kept;
     if (!journal.back) {
         if (settler.start && !mayChangeNames(journalName)) return Outcome::Kept;
         markBack(journalName);
     }
-    return stepBack(journal.moves, journalName) ? Outcome::Back : Outcome::Kept;
+    return stepBack(journal.moves, journalName, settler) ? Outcome::Back : Outcome::Kept;
 }
 
 // A regular file with the name is locked; a link needs no lock, since nothing
@@ -447,7 +487,7 @@ bool lockIfThere(const std::string& name, std::vector<FileHandle>& held, bool us
     if (usersOnly && !isOwn(info)) return true;
     for (const FileHandle& h : held) {
         struct stat other {};
-        if (::fstat(h.fd(), &other) == 0 && other.st_dev == info.st_dev && other.st_ino == info.st_ino) return true;
+        if (::fstat(h.fd(), &other) == 0 && sameInode(other, info)) return true;
     }
     FileHandle lock = lockByName(name);
     if (!lock) return false;
@@ -455,16 +495,46 @@ bool lockIfThere(const std::string& name, std::vector<FileHandle>& held, bool us
     return true;
 }
 
+// What a journal the start could not settle leaves of its save, the user's
+// own or root's: its new files, waiting or not, and the copies it set aside.
+std::vector<LeftFile> leftOf(const Journal& journal, const Settler& settler) {
+    std::vector<LeftFile> left;
+    for (const Move& m : journal.moves) {
+        if (look(m.temporary, settler).vouched) left.push_back({lastPart(m.target), lastPart(m.temporary), false});
+        if (look(m.aside, settler).vouched) left.push_back({lastPart(m.target), lastPart(m.aside), true});
+    }
+    return left;
+}
+
 // A left journal is settled only with every file it names held, as its save
-// held them. True when it is settled, whichever way.
-bool settleLeft(const Journal& journal, const std::string& journalName) {
+// held them; false where another run holds one. Where it cannot be settled,
+// the journal and all it names stay and the user is told where they are,
+// unless nothing of its save is left: the journal alone then goes. Either way
+// an earlier file set aside that nothing holds any more is told once, as the
+// journal goes.
+bool settleLeft(const Journal& journal, const std::string& journalName, CutOffSaves& told) {
     std::vector<FileHandle> held;
     for (const Move& m : journal.moves)
         if (!lockIfThere(m.temporary, held, true) || !lockIfThere(m.aside, held, false) ||
             !lockIfThere(m.target, held, false))
             return false;
     const std::vector<FileHandle> none;
-    return settle(journal, journalName, Settler{true, none}) != Outcome::Kept;
+    const Settler settler{true, none};
+    std::vector<std::string> gone;
+    for (const Move& m : journal.moves)
+        if (earlierGone(m, viewOf(m, settler))) gone.push_back(lastPart(m.target));
+    if (settle(journal, journalName, settler) != Outcome::Kept) {
+        told.lost.insert(told.lost.end(), gone.begin(), gone.end());
+        return true;
+    }
+    if (std::vector<LeftFile> left = leftOf(journal, settler); !left.empty()) {
+        told.unsettled.push_back(std::move(left));
+        return false;
+    }
+    if (!mayChangeNames(journalName)) return false;
+    told.lost.insert(told.lost.end(), gone.begin(), gone.end());
+    dropJournal(journalName);
+    return true;
 }
 
 void spare(std::set<std::string>& needed, const std::string& journalName, const Journal& journal) {
@@ -474,12 +544,6 @@ void spare(std::set<std::string>& needed, const std::string& journalName, const 
         if (!m.aside.empty()) needed.insert(m.aside);
     }
 }
-
-// Whose object under a journal's or a kept copy's name may be the user's
-// save's: the user's own, or root's, which a restore from a backup leaves.
-// Another user's object there (which in a sticky directory the user cannot
-// remove) shows that user's saves only.
-bool showsUsersSave(const struct stat& info) { return isOwn(info) || info.st_uid == 0; }
 
 // The names a journal's text still gives, however damaged below its heading,
 // of the files its save replaced: first the one just before `kept`, the name
@@ -494,7 +558,7 @@ std::vector<std::string> targetsTold(std::string_view text, const std::string& k
         text.remove_prefix(std::min(end + 1, text.size()));
     }
     const auto isTarget = [](const std::string& line) {
-        return isPlainTarget(line) && line != endLine && line != backLine;
+        return isPlainTarget(line) && line != endLine && line != backLine && !line.starts_with(sumPrefix);
     };
     std::vector<std::string> targets;
     for (std::size_t at = 1; at < lines.size(); ++at)
@@ -504,20 +568,35 @@ std::vector<std::string> targetsTold(std::string_view text, const std::string& k
     return targets;
 }
 
-// The name the kept copy `kept` was set aside from, as the journals that
-// cannot be trusted still tell it: the one that names the kept copy, else,
-// where it is the only kept copy and the journal the only one, that journal.
-// Only a name something in the directory has; empty where none tells one.
-std::string setAsideFrom(const std::string& kept, const std::vector<std::string>& texts, bool alone,
-                         const std::string& prefix) {
-    const auto namesKept = [&](const std::string& text) {
+// The text of the journal that tells where the kept copy `kept` was set aside
+// from, among those that cannot be trusted: the one that names the kept copy,
+// else, where it is the only kept copy and the journal the only one, that
+// journal. Null where none does.
+const std::string* tellerOf(const std::string& kept, const std::vector<std::string>& texts, bool alone) {
+    const auto teller = std::find_if(texts.begin(), texts.end(), [&](const std::string& text) {
         return text.find("\n" + kept + "\n") != std::string::npos;
-    };
-    const auto teller = std::find_if(texts.begin(), texts.end(), namesKept);
-    if (teller == texts.end() && !(alone && texts.size() == 1)) return {};
-    for (const std::string& target : targetsTold(teller == texts.end() ? texts.front() : *teller, kept))
-        if (!nameIsFree(prefix + target)) return target;
-    return {};
+    });
+    if (teller != texts.end()) return &*teller;
+    return alone && texts.size() == 1 ? &texts.front() : nullptr;
+}
+
+// Whether a file of the user's own or root's among `names` holds the bytes of
+// the kept copy `kept`: only one that does not brings the user something the
+// drawing lacks. Files of another size are not read; a copy the user cannot
+// read is taken to hold bytes of its own.
+bool heldUnderNames(const std::string& kept, const std::vector<std::string>& names) {
+    const FileHandle copy = openRegularNoFollow(kept);
+    struct stat copyInfo {};
+    if (!copy || ::fstat(copy.fd(), &copyInfo) != 0) return false;
+    const std::string content = contentOfOpen(copy.fd(), static_cast<std::uint64_t>(copyInfo.st_size));
+    return !content.empty() && std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        const FileHandle file = openRegularNoFollow(name);
+        struct stat info {};
+        if (!file || ::fstat(file.fd(), &info) != 0 || !showsUsersSave(info) || info.st_size != copyInfo.st_size)
+            return false;
+        return sameInode(info, copyInfo) ||
+               contentOfOpen(file.fd(), static_cast<std::uint64_t>(info.st_size)) == content;
+    });
 }
 
 // A journal the user's saves wrote: a regular file of the user's alone, with
@@ -537,6 +616,7 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
     const std::string directory = directoryPart(replacements.front().target);
     std::vector<Move> moves;
     std::vector<FileHandle> earlier;
+    struct stat info {};
     for (const Replacement& r : replacements) {
         if (directoryPart(r.temporary) != directory || directoryPart(r.target) != directory ||
             !isTemporaryName(r.temporary) || !isPlainTarget(lastPart(r.target)) || existsAsNonRegular(r.target))
@@ -545,9 +625,14 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
         Move m{r.temporary, r.target, "", contentOf(r.temporary), present ? contentOf(r.target) : ""};
         if (m.newContent.empty()) return giveUp();
         if (present && m.earlierContent.empty()) m.earlierContent = unreadLine;
+        // Held, each earlier file is the save's own to move, whoever owns it;
+        // a link, which needs no lock, through a descriptor of its own.
+        if (present && !lockIfThere(r.target, earlier, false)) return giveUp();
+        if (present && ::lstat(r.target.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+            earlier.emplace_back(::open(r.target.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (&r != &replacements.back() && present) {
             m.aside = freeKeptName(r.target);
-            if (m.aside.empty() || !lockIfThere(r.target, earlier, false)) return giveUp();
+            if (m.aside.empty()) return giveUp();
         }
         moves.push_back(std::move(m));
     }
@@ -574,11 +659,10 @@ bool replaceTogether(const std::vector<Replacement>& replacements) {
 LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::string>& names) {
     LeftSaves left;
     std::set<std::string> named;
-    std::vector<std::string> temporaries, kept, untrusted;
+    std::vector<std::string> temporaries, untrusted;
     bool spareAll = false;
     const std::string prefix = directory + "/";
     for (const std::string& name : names) {
-        if (isKeptName(name)) kept.push_back(name);
         if (isTemporaryName(name)) temporaries.push_back(name);
         if (!isTemporaryName(name) && !isJournalName(name)) continue;
         // Anything under a journal's name is a save's journal, whatever it holds.
@@ -601,11 +685,14 @@ LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::s
             continue;
         }
         std::string text = readStart(fd);
-        // An earlier version's journal shared the temporaries' name: without its
-        // heading, such a file is a leftover like any other.
-        if (!journalNamed && text.find(heading) == std::string::npos) continue;
+        // A temporary holds a journal where a save was cut off before it named
+        // its journal, and so before it moved any name: a leftover like any
+        // other. One that does not prove itself whole may be an earlier
+        // version's journal, which shared the temporaries' names.
+        if (!journalNamed && (text.find(heading) == std::string::npos || readJournal(text, prefix, lastPart(name))))
+            continue;
         const std::optional<Journal> journal =
-            provablyOwn(info) ? readJournal(text, prefix, lastPart(name)) : std::nullopt;
+            journalNamed && provablyOwn(info) ? readJournal(text, prefix, lastPart(name)) : std::nullopt;
         // One that cannot be read, or might not be a save's, could name any of
         // them: it and they stay.
         if (!journal) {
@@ -614,20 +701,31 @@ LeftSaves settleLeftSaves(const std::string& directory, const std::vector<std::s
             continue;
         }
         for (const Move& m : journal->moves) named.insert(m.aside);
-        if (!lock || !settleLeft(*journal, name)) spare(left.needed, name, *journal);
+        if (!lock || !settleLeft(*journal, name, left.told)) spare(left.needed, name, *journal);
     }
     // A copy set aside that no journal names shows a save cut off whose journal
-    // is lost or damaged: any temporary may be that save's new file.
-    std::vector<std::string> unnamed;
-    for (const std::string& name : kept) {
+    // is lost or damaged: any temporary may be that save's new file. The user
+    // is told of it where it holds bytes that no file under the drawing's
+    // names holds, as far as a journal still tells them; where none does,
+    // under any name of the directory.
+    std::vector<std::string> unnamed, plainNames;
+    for (const std::string& name : names) {
         struct stat info {};
-        if (named.count(name) || ::lstat(name.c_str(), &info) != 0 || !showsUsersSave(info)) continue;
+        if (isPlainTarget(lastPart(name))) plainNames.push_back(name);
+        if (!isKeptName(name) || named.count(name) || ::lstat(name.c_str(), &info) != 0 || !showsUsersSave(info))
+            continue;
         spareAll = true;
-        // With a second name, the earlier file is still under one.
-        if (S_ISREG(info.st_mode) && info.st_nlink == 1) unnamed.push_back(lastPart(name));
+        if (S_ISREG(info.st_mode)) unnamed.push_back(lastPart(name));
     }
-    for (const std::string& name : unnamed)
-        left.hidden.push_back({setAsideFrom(name, untrusted, unnamed.size() == 1, prefix), name});
+    for (const std::string& name : unnamed) {
+        const std::string* const teller = tellerOf(name, untrusted, unnamed.size() == 1);
+        std::vector<std::string> drawing;
+        if (teller)
+            for (const std::string& target : targetsTold(*teller, name))
+                if (!nameIsFree(prefix + target)) drawing.push_back(prefix + target);
+        if (heldUnderNames(prefix + name, drawing.empty() ? plainNames : drawing)) continue;
+        left.told.hidden.push_back({drawing.empty() ? "" : lastPart(drawing.front()), name});
+    }
     if (spareAll) left.needed.insert(temporaries.begin(), temporaries.end());
     return left;
 }

@@ -28,7 +28,7 @@ void Form57::seedfromclock() { random.seed(static_cast<std::uint64_t>(std::llrou
 
 void Form57::startup() {
     // A run killed while it wrote left its temporaries beside the files it writes.
-    const std::vector<HiddenEarlierFile> hidden = removeLeftoverTemporaries(".");
+    const CutOffSaves cutOff = removeLeftoverTemporaries(".");
     seedfromclock();
     opencolors.set(17, noPixelColour);
     panelflagsrestore();
@@ -39,8 +39,8 @@ void Form57::startup() {
     for (int example = 1; example <= 4; ++example)
         savepicturefile(builtinPicture(example), builtinNames[example - 1]);
     // Said at each start that finds one, in front of the title: nothing but the
-    // user settles such a save.
-    if (!hidden.empty()) platform.messageBox(cutOffSavesMessage(hidden));
+    // user settles a save the start cannot.
+    if (!cutOff.empty()) platform.messageBox(cutOffSavesMessage(cutOff));
 }
 
 void Form57::waitwhilepaused() {

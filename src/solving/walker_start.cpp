@@ -1,4 +1,3 @@
-#include "core/colours.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
@@ -51,11 +50,9 @@ void Form57::firstnoxy() {
 
 // The dead-end record: the fallback finish follows the last dead end carved, or
 // takes the first cell met while nothing is recorded; never the start square.
+// A dead end reads as it does to the making's own record: one side open.
 void Form57::thisa47() {
-    const auto closed = [&](long x, long y) { return !mazepassageat(x, y); };
-    const int count = closed(cellx1 - 1, celly1) + closed(cellx2 + 1, celly1) + closed(cellx1, celly1 - 1) +
-                      closed(cellx1, celly2 + 1);
-    const bool record = (count == 3 && carvemode == 1) || fallbackrecorded == 0;
+    const bool record = (passagesides() == 1 && carvemode == 1) || fallbackrecorded == 0;
     if (!record || (cellx1 == startx1 && celly1 == starty1)) return;
     if (carvemode == 1) fallbackrecorded = 1;
     fallbackx1 = cellx1, fallbacky1 = celly1, fallbackx2 = cellx2, fallbacky2 = celly2;

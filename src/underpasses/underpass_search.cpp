@@ -38,9 +38,12 @@ void Form57::findunderpasses() {
                 return;
             }
             if (!passage(u, v)) {
-                // The next cell needs a neighbour the maze can still grow into.
+                // The next cell needs a neighbour the maze can still grow into:
+                // with the scans, one whose box and ring are clean pixel by pixel,
+                // which no passage, no ground (it shows a passage colour) and no
+                // border is; without them, one pixel of it that is none of those.
                 auto usable = [&](long dx, long dy, long tx, long ty) {
-                    if (scans && !regionScanPasses(canvas, offsetCell(next, dx, dy), 1, 1, cleanColour)) return false;
+                    if (scans) return regionScanPasses(canvas, offsetCell(next, dx, dy), 1, 1, cleanColour);
                     return !passage(tx, ty) && !mazepicture.ground(tx, ty) &&
                            !isBorderColour(*this, canvas.point(tx, ty));
                 };

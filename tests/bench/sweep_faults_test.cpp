@@ -14,11 +14,20 @@ struct MadeRun {
     long faults;
 };
 
-// A made maze whose solve stopped by itself, so that only its clean cells and its end can be at fault.
-CostedMaze made(const MadeRun& run) {
+// A made maze, solved from its start to a finish elsewhere over a passage.
+CostedMaze madeAndSolved() {
     CostedMaze maze;
-    maze.out.made = true;
-    maze.out.stopped = true;
+    maze.out.made = maze.out.solved = true;
+    State& s = maze.out.state;
+    s.passagecolors.set(1, 0xF0E001);
+    s.finishx1 = 11;
+    maze.out.madePicture = Picture(2, 2, 0xF0E001);
+    return maze;
+}
+
+// A made and solved maze, so that only its clean cells and its end can be at fault.
+CostedMaze made(const MadeRun& run) {
+    CostedMaze maze = madeAndSolved();
     maze.reachedClean = run.largestPiece;
     maze.clean.largest = run.largestPiece;
     if (run.largestPiece > 0) maze.clean.bySize[run.largestPiece] = 1;
@@ -61,13 +70,34 @@ TEST(SweepFaults, UnsoundTrailsAndMisreadTunnels) {
                   {"a piece of trail off the way at (5, 5)", "", 1},
                   {"", "a passage closed all round that no dig boxed at cell 247,7", 1}};
     for (const auto& solve : solves) {
-        CostedMaze maze;  // made, its solve read back whatever way it ended
-        maze.out.made = maze.out.stopped = true;
+        CostedMaze maze = madeAndSolved();
         maze.trailFault = solve.trail;
         maze.tunnelFault = solve.tunnel;
         Tally tally("3d", CleanRule::LargePiece);
         tally.add("3d", "rerun", maze);
         EXPECT_EQ(tally.faults(), solve.faults) << solve.trail << solve.tunnel;
+    }
+}
+
+// A made maze's solve ends at the finish: one that stops by itself found a
+// maze it cannot solve, a fault however well the maze looks.
+TEST(SweepFaults, SolvesThatStop) {
+    const struct {
+        const char* what;
+        bool made, solved, stopped;
+        long faults;
+    } ends[] = {{"solved", true, true, false, 0},
+                {"solve stopped", true, false, true, 1},
+                {"stalled in solving", true, false, false, 1},
+                {"stalled in making", false, false, false, 1}};
+    for (const auto& end : ends) {
+        CostedMaze maze = madeAndSolved();
+        maze.out.made = end.made;
+        maze.out.solved = end.solved;
+        maze.out.stopped = end.stopped;
+        Tally tally("3d", CleanRule::LargePiece);
+        tally.add(end.what, "rerun", maze);
+        EXPECT_EQ(tally.faults(), end.faults) << end.what;
     }
 }
 

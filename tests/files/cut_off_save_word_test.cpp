@@ -23,8 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The messages of the user's next start, as "count: text".
-std::string startsWord() {
+// The messages of the owner's next start of the program itself, as "count:"
+// and then each text after a blank.
+std::string programStartsWord() {
     return run(true, [] {
         HeadlessProgram next;
         next.form.startup();
@@ -136,11 +137,18 @@ TEST_F(LeftJournals, ACutOffSaveWhoseJournalCannotBeTrustedIsTold) {
         const Pair before = pairOf("castle");
         ASSERT_EQ(before.picture, damage.pictureInPlace ? later.picture : earlier.picture);
 
-        const std::string told = startsWord();
+        const std::string told = programStartsWord();
         if (damage.pictureInPlace) {
             EXPECT_EQ(told.substr(0, 3), "1: ") << told;
             EXPECT_NE(told.find(kept), std::string::npos) << told;
             EXPECT_EQ(told.find("castle") != std::string::npos, damage.named) << told;
+            // What to do, and how long it is said.
+            EXPECT_NE(told.find(kept + (damage.named ? " holds the earlier picture: rename it to castle.bmp"
+                                                     : " holds its earlier picture: rename it to")),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("or delete it"), std::string::npos) << told;
+            EXPECT_NE(told.find("every start until then"), std::string::npos) << told;
         } else {
             EXPECT_EQ(told, "0:");
         }
@@ -148,6 +156,101 @@ TEST_F(LeftJournals, ACutOffSaveWhoseJournalCannotBeTrustedIsTold) {
         EXPECT_TRUE(fileBytes(kept) == earlier.picture) << "the kept copy changed";
         EXPECT_TRUE(fileBytes(record) == later.record) << "the new record changed";
         EXPECT_TRUE(fileBytes(journal) == damaged) << "the journal changed";
+    }
+}
+
+// Makes the file a file of its own with the same bytes, owner and bits, as
+// a copy of the folder without hard links does.
+void copyWithoutLink(const std::string& name) {
+    const struct stat before = statusOf(name);
+    const std::string bytes = fileBytes(name);
+    fs::remove(name);
+    writeFileBytes(name, bytes);
+    ::chown(name.c_str(), before.st_uid, before.st_gid);
+    ::chmod(name.c_str(), before.st_mode & 07777);
+}
+
+// The word is said only where the kept copy holds bytes that no file under
+// the drawing's names holds, whatever else stands under the kept name or
+// whoever owns it: else there is nothing the user could bring back, and a
+// copy the user may not remove would bring the word at every start for
+// nothing. Each from a save stopped before its new picture took its name,
+// its kept copy then a second name of the picture, its journal damaged.
+TEST_F(LeftJournals, TheDamagedJournalsWordComesOnlyWhereTheKeptCopyHoldsWhatTheDrawingLacks) {
+    struct Change {
+        const char* what;
+        bool needsRoot;
+        std::function<void(const std::string& journal, const std::string& kept)> make;
+        bool told;
+    };
+    const auto zeroed = [](const std::string& journal) {
+        const std::string text = fileBytes(journal);
+        rewrite(journal, std::string(journalHeading) + std::string(text.size() - journalHeading.size(), '\0'));
+    };
+    const Change changes[] = {
+        {"the folder copied without hard links", false,
+         [&](const std::string& journal, const std::string& kept) {
+             zeroed(journal);
+             copyWithoutLink(kept);
+         },
+         false},
+        {"the folder copied by root without hard links", true,
+         [&](const std::string&, const std::string& kept) {
+             copyWithoutLink(kept);
+             for (const auto& entry : fs::directory_iterator("."))
+                 if (entry.path().filename().string().rfind(".tarnwick-", 0) == 0 || entry.path().stem() == "castle")
+                     ::lchown(entry.path().c_str(), 0, 0);
+         },
+         false},
+        {"the kept name holding the drawing's settings", false,
+         [&](const std::string& journal, const std::string& kept) {
+             zeroed(journal);
+             fs::remove(kept);
+             writeFileBytes(kept, fileBytes("castle.maze"));
+         },
+         false},
+        {"the kept name holding bytes the drawing lacks", false,
+         [&](const std::string& journal, const std::string& kept) {
+             zeroed(journal);
+             fs::remove(kept);
+             writeFileBytes(kept, "a picture of its own");
+         },
+         true},
+        {"a kept copy of root's in root's sticky folder, holding the picture", true,
+         [&](const std::string& journal, const std::string& kept) {
+             zeroed(journal);
+             copyWithoutLink(kept);
+             ::chown(kept.c_str(), 0, 0);
+         },
+         false},
+        {"a kept copy of root's in root's sticky folder, the new picture in place", true,
+         [&](const std::string& journal, const std::string& kept) {
+             zeroed(journal);
+             copyWithoutLink(kept);
+             ::chown(kept.c_str(), 0, 0);
+             fs::remove("castle.bmp");
+             writeFileBytes("castle.bmp", "the new picture");
+             ::chown("castle.bmp", nobody, nogroup);
+         },
+         true},
+    };
+    int caseNumber = 0;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        if (change.needsRoot && !twoUsers()) continue;
+        enter("case" + std::to_string(++caseNumber));
+        stopSave(true, false, newPictureOntoName);
+        const std::string journal = leftJournal();
+        const std::string kept = linesOf(fileBytes(journal))[3];
+        ASSERT_EQ(statusOf(kept).st_ino, statusOf("castle.bmp").st_ino) << "the kept copy is no second name";
+        change.make(journal, kept);
+        const std::string keptBytes = fileBytes(kept);
+        const std::string told = startsWord();
+        EXPECT_EQ(told.substr(0, 2), change.told ? "1:" : "0:") << told;
+        if (change.told) {
+            EXPECT_NE(told.find(kept), std::string::npos) << told;
+        }
+        EXPECT_EQ(fileBytes(kept), keptBytes) << "the kept copy changed";
     }
 }
 

@@ -132,6 +132,13 @@ TEST_F(LeftJournals, WhatStandsUnderAFreedNameIsNotTheSaves) {
     if (skipped) GTEST_SKIP() << "another user's files need a second user: only root can play one";
 }
 
+// The journal's lines with its check made anew for them: only the damage
+// itself is left to show.
+std::string resealed(std::vector<std::string> lines) {
+    lines.resize(std::find(lines.begin(), lines.end(), "end") - lines.begin() + 1);
+    return sealed(lines);
+}
+
 // A journal that cannot be read whole, or cannot be proved the user's save's,
 // is not settled, and nothing it names is moved or removed; the same journal
 // made whole again is settled by a later start. Each from a save stopped with
@@ -156,12 +163,12 @@ TEST_F(LeftJournals, AJournalThatDoesNotProveItselfIsLeftWithAllItNames) {
              fs::copy_file(lines[5], copy);
              ::chown(copy.c_str(), statusOf(lines[5]).st_uid, statusOf(lines[5]).st_gid);
              lines[5] = copy;
-             return textOf(lines);
+             return resealed(lines);
          }},
         {"'..' for a target",
          [](const std::string&, std::vector<std::string> lines, const std::string&) {
              lines[6] = "..";
-             return textOf(lines);
+             return resealed(lines);
          }},
         {"cut short",
          [](const std::string&, std::vector<std::string> lines, const std::string&) {
@@ -173,7 +180,12 @@ TEST_F(LeftJournals, AJournalThatDoesNotProveItselfIsLeftWithAllItNames) {
         {"a NUL in a name",
          [](const std::string&, std::vector<std::string> lines, const std::string&) {
              lines[5] += '\0';
-             return textOf(lines);
+             return resealed(lines);
+         }},
+        {"the kept copy's name twice",
+         [](const std::string&, std::vector<std::string> lines, const std::string&) {
+             lines[7] = lines[3];
+             return resealed(lines);
          }},
         {"open to its group",
          [](const std::string& journal, std::vector<std::string> lines, const std::string&) {
@@ -245,8 +257,9 @@ TEST_F(LeftJournals, AJournalThroughAHardLinkIsNotBelieved) {
                       if (::link("notes", ".tarnwick-Jrnl01") != 0 || ::link("list", ".tarnwick-Temp01") != 0)
                           return std::string("no hard link");
                       const std::string bytes = "the other user's";
-                      const std::string journal = std::string(journalHeading) + ".tarnwick-Temp01\nsecret\n\n" +
-                                                  contentLine(bytes) + " " + contentLine("the owner's") + "\nend\n";
+                      const std::string journal =
+                          sealed({"tarnwick replaces", ".tarnwick-Temp01", "secret", "",
+                                  contentLine(bytes) + " " + contentLine("the owner's"), "end"});
                       writeFileBytes(".tarnwick-Temp01", bytes);
                       writeFileBytes(".tarnwick-Jrnl01", journal);
                       return std::string();
@@ -279,7 +292,8 @@ LeftNames leftNames() {
 // the save's own: the start removes no temporary, so that the save's new
 // record stays beside its kept picture, and once the journal is whole again a
 // later start ends in the new pair. So too for a journal under the name an
-// earlier version gave it, where the kept copy shows the save.
+// earlier version gave it, where the kept copy shows the save: made whole,
+// it is settled under the name this version gives it.
 TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
     struct Damage {
         const char* what;
@@ -323,6 +337,7 @@ TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
         enter("case" + std::to_string(++caseNumber));
         stopSave(true, false, newPictureOntoName, true);
         LeftNames left = leftNames();
+        const std::string journalName = left.journal;
         if (damage.earlierVersionsName) {
             const std::string earlierName = ".tarnwick-Jrnl" + std::to_string(caseNumber % 10) + "X";
             fs::rename(left.journal, earlierName);
@@ -340,12 +355,13 @@ TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
         EXPECT_EQ(fileBytes(left.kept), earlier.picture) << "the kept copy";
         EXPECT_EQ(fileBytes(left.record), later.record) << "the new record";
         EXPECT_NE(fs::symlink_status(left.journal).type(), fs::file_type::not_found) << "the journal went";
+        // Whole again, under the name this version gives it.
         EXPECT_EQ(run(true,
                       [&] {
                           fs::remove_all(left.journal);
                           fs::remove("copy");
-                          writeFileBytes(left.journal, left.text);
-                          ::chmod(left.journal.c_str(), 0600);
+                          writeFileBytes(journalName, left.text);
+                          ::chmod(journalName.c_str(), 0600);
                           return std::string();
                       }),
                   "");
@@ -353,28 +369,6 @@ TEST_F(LeftJournals, ADamagedJournalKeepsEveryTemporary) {
         EXPECT_EQ(pairOf("castle"), later);
         EXPECT_EQ(savingTemporariesIn("."), 0);
     }
-}
-
-// A journal an earlier version left under a temporary's name is settled as
-// a journal, forward or back, with hard links or without.
-TEST_F(LeftJournals, AJournalUnderAnEarlierVersionsNameIsSettled) {
-    const struct {
-        const char* what;
-        bool turnBack;
-        bool (*which)(const std::string&, const std::string&);
-        bool after;
-    } stops[] = {{"forward", false, newPictureOntoName, true}, {"back", true, keptPictureBack, false}};
-    int caseNumber = 0;
-    for (const auto& stop : stops)
-        for (const bool links : {true, false}) {
-            SCOPED_TRACE(std::string(stop.what) + (links ? ", links" : ", no links"));
-            enter("case" + std::to_string(++caseNumber));
-            stopSave(links, stop.turnBack, stop.which, stop.after);
-            fs::rename(leftJournal(), ".tarnwick-Jrnl01");
-            start();
-            EXPECT_EQ(pairOf("castle"), stop.turnBack ? earlier : later);
-            EXPECT_EQ(savingTemporariesIn("."), 0);
-        }
 }
 
 // A journal of the owner's save that root owns now (put back by root from a

@@ -307,6 +307,35 @@ TEST_F(ReplacedFiles, ALinkToAPrivateFileIsReplacedByAPrivateFile) {
     }
 }
 
+// In a shared directory that is not sticky, a link of another user's under
+// the drawing's names is replaced like any link: the save holds what it
+// replaces, which makes it the save's own to set aside whoever owns it.
+TEST_F(ReplacedFiles, AnotherUsersLinkInASharedDirectoryIsReplaced) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can play two users";
+    ASSERT_EQ(::chmod(".", 0777), 0);
+    writeFileBytes("private", "earlier");
+    ASSERT_EQ(asUser(otherUser,
+                     [] {
+                         fs::create_symlink("private", "castle.bmp");
+                         fs::create_symlink("private", "castle.maze");
+                         return std::string();
+                     }),
+              std::optional<std::string>(""));
+    EXPECT_EQ(asUser(nobody,
+                     [&] {
+                         program.form.savedrawingfiles("castle");
+                         std::string failed;
+                         for (const std::string& told : program.platform.messages()) failed += told + "\n";
+                         for (const char* file : {"castle.bmp", "castle.maze"})
+                             if (!S_ISREG(statusOf(file).st_mode) || statusOf(file).st_uid != nobody)
+                                 failed += std::string(file) + " not replaced\n";
+                         return failed;
+                     }),
+              std::optional<std::string>(""));
+    EXPECT_EQ(fileBytes("private"), "earlier");
+    EXPECT_EQ(savingTemporariesIn("."), 0);
+}
+
 // In a shared sticky directory another user's drawing that everyone may write
 // still cannot be replaced: the save is refused and leaves nothing behind.
 TEST_F(ReplacedFiles, AnotherUsersDrawingInAStickyDirectoryIsRefusedLeavingNothing) {

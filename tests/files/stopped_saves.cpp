@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 
+#include "files/cut_off_saves.h"
 #include "platform/plain_file.h"
 #include "support/mazefile_text.h"
 
@@ -80,7 +83,32 @@ void rewrite(const std::string& journal, const std::string& text) {
     ::close(fd);
 }
 
+std::string sealed(const std::vector<std::string>& linesToEnd) {
+    const std::string text = textOf(linesToEnd);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "sum %016llx\n", static_cast<unsigned long long>(hash));
+    return text + sum;
+}
+
+std::vector<std::pair<std::string, std::string>> filesHere() {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& entry : fs::directory_iterator("."))
+        names.emplace_back(entry.path().filename().string(),
+                           entry.is_regular_file() && !entry.is_symlink() ? fileBytes(entry.path()) : "");
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool twoUsers() { return ::geteuid() == 0; }
+
+std::string startsWord() {
+    return run(true, [] {
+        const CutOffSaves told = removeLeftoverTemporaries(".");
+        return told.empty() ? std::string("0:") : "1: " + cutOffSavesMessage(told);
+    });
+}
 
 std::string run(bool owner, const std::function<std::string()>& what) {
     const std::optional<std::string> failed =

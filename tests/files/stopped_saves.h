@@ -58,12 +58,25 @@ std::string textOf(const std::vector<std::string>& lines);
 // Writes `text` over the journal through its own file: owner, bits and names stay.
 void rewrite(const std::string& journal, const std::string& text);
 
+// The journal's text up to its "end" line, ended with the check a save gives
+// it: a journal so damaged still proves its text, and only what else it
+// shows is tested.
+std::string sealed(const std::vector<std::string>& linesToEnd);
+
+// Every name here with what it holds (empty for anything but a regular file),
+// in order.
+std::vector<std::pair<std::string, std::string>> filesHere();
+
 // The one whose save is stopped and whose next start settles it, and the
 // other user of the shared directory: nobody and otherUser where the tests run
 // as root, else the tests' own user for both where the case allows.
 bool twoUsers();
 // Runs `what` in a child as the owner or as the other user; what failed.
 std::string run(bool owner, const std::function<std::string()>& what);
+
+// What the owner's next start says of the saves cut off, as the program's
+// start-up shows it: "0:" for no message, else "1: " and its text.
+std::string startsWord();
 
 // The renames a save is stopped at (see stopAtRename): a new file onto its
 // name, and the kept copy of the earlier picture back onto its name.

@@ -1,5 +1,8 @@
 // The completion scan: one cell per call, a restart for a cell still to be
 // carved, the end after a whole sweep without one.
+#include <utility>
+#include <vector>
+
 #include "generation/making_fixture.h"
 
 namespace tarnwick::test {
@@ -135,6 +138,46 @@ TEST_F(CompletionScan3d, PassesOverACellWhoseOnlyCarvedNeighbourIsTheFinish) {
     form.finishx1 = f.x1, form.finishy1 = f.y1;
     carve({2, 0});
     EXPECT_FALSE(restartsAt({2, 1}));
+}
+
+// An imported picture's ground ('o') shows a passage colour, here the very
+// one the passages are painted in, and is a wall all the same. Beside the
+// start at a letter's corner, the ground closes the start's side as a border
+// would, and a step down into the stem is the walker's to make. A cell at a
+// letter's edge between passages above and below, ground on its right, is no
+// step's from the passage on its left: those passages run on into nothing.
+TEST_F(CompletionScan3d, AnEntryBesideTheGround) {
+    const long ground = passageColourOf(16);
+    const struct {
+        const char* what;
+        Drawing drawing;
+        std::vector<std::pair<LatticeCell, LatticeCell>> passages;  // runs painted in the ground's colour
+        LatticeCell cell;
+        bool waitedOn;
+    } cases[] = {
+        {"the stem below the start",
+         {"ooooo", "oS..o", "o.ooo", "o...o", "o...F"},
+         {{{1, 1}, {3, 1}}},
+         {1, 2},
+         true},
+        {"a cell between passages at the edge",
+         {"S..o", "...o", "...o", "...o", "F..o"},
+         {{{1, 0}, {1, 4}}, {{1, 0}, {2, 0}}, {{2, 0}, {2, 1}}, {{2, 3}, {2, 4}}, {{1, 4}, {2, 4}}},
+         {2, 2},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        paintDrawing(c.drawing);
+        form.mazekind = 2;
+        form.picturedrawing = 1;
+        for (const auto& [from, to] : c.passages) {
+            const CellRect a = box(from), b = box(to);
+            form.canvas.fillBox(a.x1, a.y1, b.x2, b.y2, ground);
+        }
+        form.walkerreach.stale = true;
+        EXPECT_EQ(stillToCarve(c.cell), c.waitedOn);
+    }
 }
 
 }  // namespace

@@ -128,6 +128,55 @@ TEST(CutOffMends, ADeadEndTakenBackLeavesItsParentSound) {
     }
 }
 
+// The last way into a piece the check meets: a clean column and block below
+// the start, which borders no other passage, so no dead end can be taken back,
+// no loop's break moved and no cell joined on through the start (the start
+// joins no loop). The first cell is joined to the start alone, a dead end the
+// walker carves on from.
+TEST(CutOffMends, APieceBesideTheStartAloneIsJoinedToIt) {
+    MendsLattice lattice({"R #-#-# R",
+                          "",
+                          "R . R R R",
+                          "",
+                          "R . . . R",
+                          "",
+                          "R . . . R"});
+    lattice.squares.insert({1, 0});
+    EXPECT_TRUE(lattice.mends.reopen(lattice.drawing));
+    const LatticeArt after{"R #-#-# R",
+                           "  |",
+                           "R # R R R",
+                           "",
+                           "R . . . R",
+                           "",
+                           "R . . . R"};
+    EXPECT_EQ(lattice.read(), after);
+}
+
+// A cell joined alone to the passage above it is a dead end: never where it
+// would face a passage across its closed end, or where a passage closed at its
+// flanks faces it, which the solve would read as an underpass's mouth.
+TEST(CutOffMends, ACellJoinedAloneIsADeadEndNoMouthFaces) {
+    const struct {
+        const char* what;
+        LatticeArt art;
+        bool joined;
+    } cases[] = {
+        {"clean below it", {"R R # R", "", "R R . R", "", "R R . R"}, true},
+        {"a passage below it", {"R R # R", "", "R R . R", "", "R R # R"}, false},
+        {"a dead end beside it, closed at its flanks", {"R R # R", "", "#-# . R", "", "R R . R"}, false},
+        {"a passage beside it, open along it", {"R R # R", "  |", "#-# . R", "", "R R . R"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MendsLattice lattice(c.art);
+        lattice.mends.reopened.assign(static_cast<std::size_t>(lattice.grid.cols * lattice.grid.rows), false);
+        EXPECT_EQ(lattice.mends.joinalone(lattice.cell(2, 1)), c.joined);
+        const std::string below = lattice.read()[1];
+        EXPECT_EQ(below.size() > 4 && below[4] == '|', c.joined) << "joined to the passage above";
+    }
+}
+
 // A dig along row 1 paints (1, 1) to (4, 1), closed at their flanks but the
 // last, where the walker carves on. Below (2, 1) hangs a column of clean cells
 // walled at its sides: shut off by the dig, it is a piece no step can enter
@@ -135,24 +184,30 @@ TEST(CutOffMends, ADeadEndTakenBackLeavesItsParentSound) {
 // passages; the dig is refused only for a larger one, and not where a step
 // from the foot still enters it. A step from a passage closed behind it goes
 // only where no passage lies beside it across the step: the landing of a
-// tunnel dug before, closed at its flanks for good, is no way in.
+// tunnel dug before, closed at its flanks for good, is no way in. The dig's
+// own last cell, (4, 1), is not closed: the walker carves on from it at any
+// side, though the dig's (3, 1) lies beside it across a step down.
 TEST(CutOffMends, ADigIsRefusedWhereItShutsOffMoreThanFiveCells) {
     const struct {
         const char* foot;
         long cells;
         const char* below;  // the row under the column, its foot at (2, 2 + cells)
         bool sealed;
+        const char* top = "R R . R R R";  // the column's first row, under the dig
     } cases[] = {
         {"a wall", mostcleanpiececells, "R R R R R R", false},
         {"a wall", mostcleanpiececells + 1, "R R R R R R", true},
         {"a passage across it", mostcleanpiececells + 1, "R #-#-# R R", false},
         {"a dead end walled at its sides", mostcleanpiececells + 1, "R R #-# R R", false},
         {"the landing of a tunnel dug to the right under (1, 8)", mostcleanpiececells + 1, "R # #-# R R", true},
+        {"a wall, the first row reaching under the dig's last cell", mostcleanpiececells + 1, "R R R R R R", false,
+         "R R . . . R"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cells) + " cells above " + c.foot);
         LatticeArt art{"R R R R R R", "", "# . . . . #", ""};
-        for (long k = 0; k < c.cells; ++k) art.insert(art.end(), {"R R . R R R", ""});
+        art.insert(art.end(), {c.top, ""});
+        for (long k = 1; k < c.cells; ++k) art.insert(art.end(), {"R R . R R R", ""});
         art.push_back(c.below);
         MendsLattice lattice(art);
         const std::vector<long> way{lattice.cell(1, 1), lattice.cell(2, 1), lattice.cell(3, 1), lattice.cell(4, 1)};

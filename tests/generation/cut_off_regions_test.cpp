@@ -294,6 +294,26 @@ TEST_F(CutOffPieces, ACutOffRoomIsOpenedOnceNothingIsLeftNearTheWalker) {
     EXPECT_TRUE(stillToCarve({5, 3}));
 }
 
+// The door opened while the sweep is past the room: the cells behind it are
+// ready now, and the sweep goes round again before making may end.
+TEST_F(CutOffPieces, ADoorOpenedMidSweepSendsTheSweepRoundAgain) {
+    carve3dRuns(roomBehindADoor,
+                {{{0, 0}, {10, 0}}, {{2, 1}, {4, 1}}, {{4, 0}, {4, 1}}, {{6, 1}, {8, 1}}, {{6, 0}, {6, 1}}}, {0, 0});
+    form.gridstepx = form.gridstepy = wall;
+    form.scanx = 191;
+    form.scany = 151;
+    for (int pass = 0; pass < 64; ++pass) form.walkcarvingcheck();
+    ASSERT_TRUE(carved({5, 1}));
+    // Kept for the sweep's end, whatever the check there finds.
+    EXPECT_TRUE(form.mendleftwaiting());
+    EXPECT_FALSE(form.mendleftwaiting()) << "asked once a sweep";
+    form.scanx = 191;
+    form.scany = 151;
+    form.walkscan();
+    EXPECT_EQ(form.programmode, 1) << "making goes on";
+    EXPECT_LT(form.scany, box({0, 1}).y1) << "the sweep starts over";
+}
+
 // The same door, with a passage across the room below it or a dead end that
 // comes up to the door from the side: carved as a dead end into the room, the
 // door would face the one, or be faced by the other, as an underpass's mouth,

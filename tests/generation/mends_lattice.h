@@ -41,6 +41,7 @@ public:
         return false;
     }
     bool keptcell(long x, long y) const override;
+    bool finishcell(long, long) const override { return false; }  // the squares here are starts
     void cellmoved(long, long, long, long) override {}
     void repainted() override {}
 

@@ -187,8 +187,8 @@ std::vector<PinnedRun> pinnedRuns() {
          "picture 4a925afd632769f5 | "
          "3dLeft.pt=afaf1a97 3dRight.pt=8ce2160a 3ddown.pt=44512b34 3dpipedown.pt=44512b34 3dpipeleft.pt=afaf1a97 3dpiperight.pt=8ce2160a 3dpipeup.pt=62c6aca9 3dup.pt=62c6aca9 Left.pt=afaf1a97 Right.pt=8ce2160a down.pt=44512b34 up.pt=62c6aca9"},
         {"3d_wall_5", 4, openDrawing(d3.c_str(), 5) + makeMaze + searchFinish(3) + solve + searchAgain(2),
-         "stages -5:4 0:42 1:105609 2:4 3:24801 2:4 3:16220 4:7 3:24801 2:4 3:20018 4:4 | "
-         "picture 60cd2745e40b50e5 | "
+         "stages -5:4 0:42 1:134985 2:4 3:24821 2:4 3:16240 4:7 3:24821 2:4 3:20038 4:4 | "
+         "picture 4577dae16666c995 | "
          "3dLeft.pt=afaf1a97 3dRight.pt=8ce2160a 3ddown.pt=44512b34 3dpipedown.pt=44512b34 3dpipeleft.pt=afaf1a97 3dpiperight.pt=8ce2160a 3dpipeup.pt=62c6aca9 3dup.pt=62c6aca9 Left.pt=afaf1a97 Right.pt=8ce2160a down.pt=44512b34 up.pt=62c6aca9"},
         {"3d_pipe_short_wall_10", 5, openDrawing(pipe.c_str(), 10) + makeMaze + searchFinish(2) + solve + searchAgain(3),
          "stages -5:4 0:42 1:2348 2:4 3:8111 2:4 3:4947 4:7 3:8111 2:4 3:4947 4:4 | "

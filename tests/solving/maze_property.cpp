@@ -43,8 +43,9 @@ MazeRecipe drawingRecipe(long mazekind, long wall, std::uint64_t seed, int width
 
 namespace {
 bool toldNoRoom(const std::string& message) {
-    return message == noRoomMessage || message == noRoomAtSmallestWallSizeMessage || message == blankDrawingMessage ||
-           message == noAreaColourMessage;
+    return message == noRoomMessage || message == noRoomInOwnDrawingMessage ||
+           message == noRoomAtSmallestWallSizeMessage || message == blankDrawingMessage ||
+           message == borderStrokesMessage || message == noAreaColourMessage;
 }
 }  // namespace
 

@@ -101,6 +101,8 @@ TEST_P(DeadEndRecord, RecordsByTheRule) {
 const MazeArt corridor = {"#########", "#S#..C..#", "#########"};  // C open left and right
 const MazeArt tip = {"#########", "#S#..C###", "#########"};       // C open on its left only
 const MazeArt ontoStart = {"#######", "#S.C..#", "#######"};       // one side opens onto the start
+// C open on its left; on its right the grid line is the drawing's ground, white as a passage.
+const MazeArt besideAHole = {"#########", "#S#..Co.#", "#########"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeadEndRecord,
@@ -109,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"tipWhileTravelling", tip, -1, 1, false, 1},
         RecordCase{"corridorWithNothingRecorded", corridor, -1, 0, true, 0},
         RecordCase{"corridorWithARecord", corridor, 1, 1, false, 1},
-        RecordCase{"startColourCountsClosed", ontoStart, 1, 1, true, 1}),
+        RecordCase{"startColourCountsClosed", ontoStart, 1, 1, true, 1},
+        RecordCase{"holeCountsClosed", besideAHole, 1, 1, true, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolvingTest, DeadEndRecordSkipsTheStartSquare) {

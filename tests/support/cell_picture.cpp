@@ -31,25 +31,40 @@ CellPicture UnitLattice::draw() const {
     return out;
 }
 
-std::set<DrawingCell> reachedFrom(const std::set<DrawingCell>& cells, DrawingCell home, DrawingCell finish) {
+std::set<DrawingCell> reachedFrom(const std::set<DrawingCell>& cells, DrawingCell home, DrawingCell finish,
+                                  int stride) {
     std::set<DrawingCell> seen{home};
     std::deque<DrawingCell> todo{home};
+    constexpr long sides[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     while (!todo.empty()) {
         const DrawingCell c = todo.front();
         todo.pop_front();
         if (c == finish) continue;
-        for (const DrawingCell& n : {DrawingCell{c.first - 1, c.second}, DrawingCell{c.first + 1, c.second},
-                                     DrawingCell{c.first, c.second - 1}, DrawingCell{c.first, c.second + 1}})
-            if (cells.count(n) != 0 && seen.insert(n).second) todo.push_back(n);
+        for (const auto& d : sides) {
+            const DrawingCell n{c.first + d[0], c.second + d[1]};
+            if (cells.count(n) == 0) continue;
+            if (stride == 1) {
+                if (seen.insert(n).second) todo.push_back(n);
+                continue;
+            }
+            // The cell between two of the lattice's is passed, never stood on.
+            const DrawingCell far{c.first + 2 * d[0], c.second + 2 * d[1]};
+            if (cells.count(far) == 0) continue;
+            seen.insert(n);
+            if (seen.insert(far).second) todo.push_back(far);
+        }
     }
     return seen;
 }
 
-long carvedGridCells(const State& s, const Picture& shown) {
+long carvedGridCells(const State& s, const Picture& shown, const Picture* before) {
     long cells = 0;
+    const auto passage = [&s](const Picture& p, long x, long y) {
+        return isPassageColourValue(s, p.at(static_cast<int>(x + 1), static_cast<int>(y + 1)));
+    };
     for (long y = s.wallsizey; y + s.gridstepy <= shown.height; y += s.gridstepy)
         for (long x = s.wallsizex; x + s.gridstepx <= shown.width; x += s.gridstepx)
-            cells += isPassageColourValue(s, shown.at(static_cast<int>(x + 1), static_cast<int>(y + 1))) ? 1 : 0;
+            cells += passage(shown, x, y) && (before == nullptr || !passage(*before, x, y)) ? 1 : 0;
     return cells;
 }
 
@@ -58,7 +73,8 @@ std::vector<DrawingCell> reachedUncarved(const CellPicture& drawing, const State
     auto cellOf = [wall](long x, long y) { return DrawingCell{(x - 1) / wall - 1, (y - 1) / wall - 1}; };
     const DrawingCell start = cellOf(s.startx1, s.starty1), finish = cellOf(s.finishx1, s.finishy1);
     std::vector<DrawingCell> uncarved;
-    for (const DrawingCell& c : reachedFrom(drawing.cells, cellOf(s.homex1, s.homey1), finish)) {
+    const int stride = static_cast<int>(std::max(s.gridstepx / std::max(wall, 1L), 1L));
+    for (const DrawingCell& c : reachedFrom(drawing.cells, cellOf(s.homex1, s.homey1), finish, stride)) {
         const int x = static_cast<int>(wall + c.first * wall + 1), y = static_cast<int>(wall + c.second * wall + 1);
         if (c != start && c != finish && !isPassageColourValue(s, shown.at(x, y))) uncarved.push_back(c);
     }

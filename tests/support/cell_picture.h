@@ -43,14 +43,19 @@ private:
 
 // The open cells a walk gets to from `home` from neighbour to neighbour without
 // passing `finish`, which sends the walker home: cells behind the finish are
-// never waited on.
-std::set<DrawingCell> reachedFrom(const std::set<DrawingCell>& cells, DrawingCell home, DrawingCell finish);
+// never waited on. With `stride` 2 the walk is a 3d-pipe walker's: two cells
+// at a step, both open, along the rows and columns of home's own lattice, so
+// that a drawing off that lattice is reached only where its ways are wide
+// enough for them.
+std::set<DrawingCell> reachedFrom(const std::set<DrawingCell>& cells, DrawingCell home, DrawingCell finish,
+                                  int stride = 1);
 
 // Read back from a made maze's pixels (`shown`, the whole window) with the
 // program's settings. The cells of the maze's own grid (every grid step from
 // the wall size, so a 3d-pipe maze counts the cells it turns in) that show a
-// passage colour.
-long carvedGridCells(const State& state, const Picture& shown);
+// passage colour, but those that showed one in `before` (a picture's white
+// ground, say), when given: they were no part of the maze.
+long carvedGridCells(const State& state, const Picture& shown, const Picture* before = nullptr);
 // The cells of `drawing`, laid on the lattice of the state's wall size, that a
 // walk from home reaches (see reachedFrom) and that show no passage colour, the
 // start and finish squares aside.

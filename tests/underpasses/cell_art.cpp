@@ -61,6 +61,11 @@ void CellArtTest::paint(const CellArt& art) {
                     ground(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1);
                     continue;
                 }
+                if (cells && ch == 'O') {
+                    canvas.fillBox(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, black);
+                    ground(b.x1, b.y1, b.x2, b.y2);
+                    continue;
+                }
                 if (cells) {
                     const long drawn = ch == 'n' || ch == 'N' ? navy : ch == 'R' ? red : black;
                     canvas.fillBox(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1, drawn);
@@ -112,7 +117,7 @@ CellArt CellArtTest::read() const {
                 continue;
             }
             const long p = form.canvas.point(b.x1, b.y1);
-            text += ground(b.x1, b.y1) && p == groundColour ? 'o'
+            text += ground(b.x1, b.y1) && p == groundColour ? (ground(b.x1 - 1, b.y1) ? 'o' : 'O')
                   : p == blackPassage ? '#' : p == navyPassage ? 'N' : p == form.cursorcolor ? 'c'
                   : p == black ? '.' : p == navy ? 'n' : p == red ? 'R' : '?';
         }

@@ -16,7 +16,8 @@ namespace tarnwick::test {
 //   cells: '.' black, 'n' navy (both open), 'R' red (border), '#' passage in
 //          black's passage colour, 'N' in navy's, 'c' the user's cursor colour,
 //          'o' the drawing's ground (a hole in the shape: the drawing cell,
-//          grid lines and all, in white's passage colour);
+//          grid lines and all, in white's passage colour), 'O' a smaller hole
+//          of the cell's box alone in a black drawing cell;
 //   grid lines: ' ' closed, '-' or '|' open (passage), 'o' the drawing's
 //          ground (as the lines between two ground cells read), and a long underpass's one-pixel mark: '>' or 'v' beside
 //          the left or upper cell, '<' or '^' beside the right or lower one.

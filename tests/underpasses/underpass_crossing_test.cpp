@@ -382,6 +382,16 @@ INSTANTIATE_TEST_SUITE_P(
                                        ". . . . ."},
                                       {1, 1},
                                       1},
+                      // Beyond the corridor the dead end faces lies a hole, and a
+                      // box beyond that: no underpass runs through a hole.
+                      NoUnderpassCase{"HoleBeyondTheCorridor",
+                                      {". . # . .",
+                                       "    |    ",
+                                       "# o # #-#",
+                                       "    |    ",
+                                       ". . # . ."},
+                                      {3, 1},
+                                      -1},
                       // A cell open towards the entry but closed ahead raises the
                       // balance to 2; off the surface every look cell keeps it there.
                       NoUnderpassCase{"RisingBalanceAtTheSurfaceEdge",

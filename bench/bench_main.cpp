@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "finish_search.h"
 #include "fuzz.h"
@@ -25,47 +26,72 @@ namespace {
 
 using namespace tarnwick;
 
+// A case's figure, and what its line says in brackets where the case has more
+// to say than what `passes` is (the passes its program made, say).
+struct Figure {
+    Figure(double value) : value(value) {}  // NOLINT(google-explicit-constructor): most cases give the figure alone
+    Figure(double value, std::string note) : value(value), note(std::move(note)) {}
+    double value;
+    std::string note;
+};
+
+// What `passes` is for most cases: a budget each run of the case may spend.
+constexpr const char* budgetARun = "passes at most a run";
+constexpr const char* boundACell = "passes at most a lattice cell, each stage";
+
 struct Case {
     std::string_view name;
     std::uint64_t passes;
-    std::function<double(std::uint64_t passes)> rate;  // passes per second, or what `unit` says
+    std::function<Figure(std::uint64_t passes)> rate;  // passes per second, or what `unit` says
     bool byNameOnly = false;
     const char* unit = "passes/s";
+    const char* passesAre = budgetARun;
 };
+
+// The maze of a kind (0 regular, 1 3d, 2 3d-pipe) made and solved at 1920x1080:
+// the CPU time the process spent on it, which a busy machine disturbs far less
+// than the wall time beside it, and the passes it took.
+Figure madeAndSolvedFigure(int kind, bool inWindow, std::uint64_t budget) {
+    const bench::Timed run = bench::madeAndSolved(kind, inWindow, 1920, 1080, budget);
+    char note[96];
+    std::snprintf(note, sizeof note, "%.2f s wall, %llu passes made%s", run.seconds,
+                  static_cast<unsigned long long>(run.passes), run.done ? "" : ", not done");
+    return {run.done ? run.cpuSeconds : 0, note};
+}
 
 const Case cases[] = {
     {"polling-loop/headless", 2'000'000,
      [](std::uint64_t passes) {
          HeadlessPlatform platform(800, 600);
          return bench::pollingLoopRate(platform, passes);
-     }},
+     },
+     false, "passes/s", "passes"},
     {"polling-loop/qt-offscreen", 2'000'000,
      [](std::uint64_t passes) {
          double rate = 0;
          bench::withQtWindow([&](Platform& platform) { rate = bench::pollingLoopRate(platform, passes); });
          return rate;
-     }},
+     },
+     false, "passes/s", "passes"},
     {"making", 10'000'000, bench::makingRate},
-    // The passes are the bound a lattice cell of each stage.
-    {"making-cost/examples", 16'384, bench::examplesMakingCost, false, "passes a carved cell (largest)"},
+    {"making-cost/examples", 16'384, bench::examplesMakingCost, false, "passes a carved cell (largest)", boundACell},
     {"making-cost/thin-strokes/regular", 16'384, [](std::uint64_t p) { return bench::thinStrokeMakingCost(0, p); },
-     false, "passes a carved cell (largest)"},
+     false, "passes a carved cell (largest)", boundACell},
     {"making-cost/thin-strokes/3d", 16'384, [](std::uint64_t p) { return bench::thinStrokeMakingCost(1, p); }, false,
-     "passes a carved cell (largest)"},
+     "passes a carved cell (largest)", boundACell},
     {"making-cost/thin-strokes/3d-pipe", 16'384, [](std::uint64_t p) { return bench::thinStrokeMakingCost(2, p); },
-     false, "passes a carved cell (largest)"},
+     false, "passes a carved cell (largest)", boundACell},
     {"solving", 5'000'000, bench::solvingRate},
     {"solving-3d", 5'000'000, bench::solving3dRate},
     {"finish-search", 5'000'000, bench::finishSearchRate},
     {"property", 2'000'000, bench::propertyRate, true, "mazes/s"},
     {"fuzz", 4'000'000, bench::fuzzRate, true, "mazefiles/s"},
-    // The passes are the bound a lattice cell of each stage.
     {"sweep", 16'384, [](std::uint64_t p) { return bench::sweepFaults(p); }, true,
-     "faults (stalls, solves that stopped, runs over 150 passes a carved cell, give-ups, unmade mazes solved, cells or pieces left clean, "
-     "makes ended with cells to carve, unsound trails, misread tunnels)"},
-    // The passes are the bound a lattice cell of each stage.
+     "faults (stalls, solves that stopped, runs over 150 passes a carved cell, give-ups, unmade mazes solved, "
+     "cells or pieces left clean, makes ended with cells to carve, unsound trails, misread tunnels)",
+     boundACell},
     {"joined-blocks", 16'384, bench::joinedBlocksFaults, true,
-     "faults (the sweep's, on its families of blocks joined by corridors)"},
+     "faults (the sweep's, on its families of blocks joined by corridors)", boundACell},
     {"goals", 20'000'000, bench::goalsTable, true, "s (window, 1920x1080 regular make + solve)"},
     {"peak-memory/window/1280x1024", 20'000'000,
      [](std::uint64_t budget) { return bench::peakMemoryOfMakeAndSolve(true, 1280, 1024, budget); }, true, "MB"},
@@ -76,13 +102,17 @@ const Case cases[] = {
     {"peak-memory/headless/1920x1080", 20'000'000,
      [](std::uint64_t budget) { return bench::peakMemoryOfMakeAndSolve(false, 1920, 1080, budget); }, true, "MB"},
     {"made-and-solved/regular/window/1920x1080", 20'000'000,
-     [](std::uint64_t budget) { return bench::madeAndSolvedSeconds(false, true, 1920, 1080, budget); }, true, "s"},
+     [](std::uint64_t budget) { return madeAndSolvedFigure(0, true, budget); }, true, "s CPU"},
     {"made-and-solved/regular/headless/1920x1080", 20'000'000,
-     [](std::uint64_t budget) { return bench::madeAndSolvedSeconds(false, false, 1920, 1080, budget); }, true, "s"},
+     [](std::uint64_t budget) { return madeAndSolvedFigure(0, false, budget); }, true, "s CPU"},
     {"made-and-solved/3d/window/1920x1080", 20'000'000,
-     [](std::uint64_t budget) { return bench::madeAndSolvedSeconds(true, true, 1920, 1080, budget); }, true, "s"},
+     [](std::uint64_t budget) { return madeAndSolvedFigure(1, true, budget); }, true, "s CPU"},
     {"made-and-solved/3d/headless/1920x1080", 20'000'000,
-     [](std::uint64_t budget) { return bench::madeAndSolvedSeconds(true, false, 1920, 1080, budget); }, true, "s"},
+     [](std::uint64_t budget) { return madeAndSolvedFigure(1, false, budget); }, true, "s CPU"},
+    {"made-and-solved/3d-pipe/window/1920x1080", 20'000'000,
+     [](std::uint64_t budget) { return madeAndSolvedFigure(2, true, budget); }, true, "s CPU"},
+    {"made-and-solved/3d-pipe/headless/1920x1080", 20'000'000,
+     [](std::uint64_t budget) { return madeAndSolvedFigure(2, false, budget); }, true, "s CPU"},
     {"start-up/window/1920x1080", 0, [](std::uint64_t) { return bench::startupSeconds(true, 1920, 1080); }, true,
      "s"},
     {"start-up/headless/1920x1080", 0, [](std::uint64_t) { return bench::startupSeconds(false, 1920, 1080); }, true,
@@ -95,9 +125,13 @@ void usage(std::FILE* to) {
     std::fprintf(to, "\n%s", bench::sweepUsage);
 }
 
-void report(const Case& c, double rate) {
-    std::printf("%-28s %12.2f %s  (%llu passes)\n", c.name.data(), rate, c.unit,
-                static_cast<unsigned long long>(c.passes));
+void report(const Case& c, const Figure& figure) {
+    std::printf("%-44s %12.2f %s", c.name.data(), figure.value, c.unit);
+    if (!figure.note.empty())
+        std::printf("  (%s)", figure.note.c_str());
+    else if (c.passes > 0)
+        std::printf("  (%llu %s)", static_cast<unsigned long long>(c.passes), c.passesAre);
+    std::printf("\n");
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 #include "core/colours.h"
@@ -107,6 +108,7 @@ MadeMaze makeMaze(Platform& platform, const MazeScript& script, std::uint64_t pa
     std::size_t next = 0;
     std::uint64_t waited = 0, startPass = 0, endPass = 0;
     Clock::time_point start;
+    double startCpu = 0;
     scripted.setFeeder([&](ScriptedPlatform& p) {
         if (next < script.steps.size()) {
             if (waited++ < script.steps[next].wait) return;
@@ -115,11 +117,12 @@ MadeMaze makeMaze(Platform& platform, const MazeScript& script, std::uint64_t pa
                 form.random.seed(mazeSeed);
                 startPass = p.passes();
                 start = Clock::now();
+                startCpu = processCpuSeconds();
             }
             script.steps[next - 1].make(p);
         } else if (endPass == 0 && (form.programmode == 2 || p.passes() - startPass >= passBudget)) {
             made.making = {p.passes() - startPass, std::chrono::duration<double>(Clock::now() - start).count(),
-                           form.programmode == 2};
+                           form.programmode == 2, processCpuSeconds() - startCpu};
             endPass = p.passes();
         } else if (endPass != 0 && p.passes() - endPass >= placingPasses) {
             p.requestEnd();
@@ -130,6 +133,12 @@ MadeMaze makeMaze(Platform& platform, const MazeScript& script, std::uint64_t pa
     made.state = form;
     made.picture = form.canvas.image();
     return made;
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 MadeMaze makeMazeHeadless(const MazeScript& script, std::uint64_t passBudget, int width, int height) {

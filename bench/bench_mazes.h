@@ -64,12 +64,18 @@ std::vector<MazeScript> bench3dMazes();
 MazeScript openMaze(const char* wallSize);
 MazeScript openMaze3d(const char* kindItem, const char* kindName, bool longunderpasses, const char* wallSize);
 
-// Passes and seconds of a timed stretch of the program's loop.
+// Passes and seconds of a timed stretch of the program's loop: wall time, and
+// the CPU time the whole process spent in it (every thread), which other work
+// on a busy machine disturbs far less.
 struct Timed {
     std::uint64_t passes = 0;
     double seconds = 0;
     bool done = false;
+    double cpuSeconds = 0;
 };
+
+// The CPU time this process has spent so far, in seconds.
+double processCpuSeconds();
 
 struct MadeMaze {
     Timed making;    // from the last step until the placing stage

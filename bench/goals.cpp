@@ -49,7 +49,8 @@ MadeAndSolved makeAndSolve(const MazeScript& script, std::uint64_t passBudget,
     if (made.making.done) {
         Timed solved;
         onPlatform([&](Platform& p) { solved = timeSolveStage(p, made, passBudget, solvedMazeRun); });
-        result.timed = {made.making.passes + solved.passes, made.making.seconds + solved.seconds, solved.done};
+        result.timed = {made.making.passes + solved.passes, made.making.seconds + solved.seconds, solved.done,
+                        made.making.cpuSeconds + solved.cpuSeconds};
     }
     return result;
 }
@@ -194,11 +195,12 @@ double peakMemoryOfMakeAndSolve(bool inWindow, int screenWidth, int screenHeight
     return peakMemoryMB();
 }
 
-double madeAndSolvedSeconds(bool threeD, bool inWindow, int screenWidth, int screenHeight, std::uint64_t passBudget) {
+Timed madeAndSolved(int kind, bool inWindow, int screenWidth, int screenHeight, std::uint64_t passBudget) {
     MazeWorkDir dir(screenWidth, screenHeight);
-    const MazeScript script = threeD ? openMaze3d("mazes3d1", "3d", false, "5") : openMaze("5");
-    const MadeAndSolved run = makeAndSolveOnScreen(script, inWindow, screenWidth, screenHeight, passBudget);
-    return run.timed.done ? run.timed.seconds : 0;
+    const MazeScript script = kind == 1   ? openMaze3d("mazes3d1", "3d", false, "5")
+                              : kind == 2 ? openMaze3d("mazes3d", "3d-pipe-short", false, "5")
+                                          : openMaze("5");
+    return makeAndSolveOnScreen(script, inWindow, screenWidth, screenHeight, passBudget).timed;
 }
 
 double goalsTable(std::uint64_t passBudget) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "bench_mazes.h"
+
 namespace tarnwick::bench {
 
 // The speed goals, each measured headless and in the real window (offscreen,
@@ -16,9 +18,11 @@ double goalsTable(std::uint64_t passBudget);
 // goals table runs it in a fresh process of its own for each figure.
 double peakMemoryOfMakeAndSolve(bool inWindow, int screenWidth, int screenHeight, std::uint64_t passBudget);
 
-// Seconds to make and solve the wall-5 maze (3d or regular) on a drawing open
-// everywhere, on a screen of the size given (0 when it did not end): one run, to profile.
-double madeAndSolvedSeconds(bool threeD, bool inWindow, int screenWidth, int screenHeight, std::uint64_t passBudget);
+// The wall-5 maze of a kind (0 regular, 1 3d, 2 3d-pipe) made and solved on a
+// drawing open everywhere, on a screen of the size given: the passes and the
+// wall and CPU time of the two stretches added, not done when either did not
+// end. One run, to profile.
+Timed madeAndSolved(int kind, bool inWindow, int screenWidth, int screenHeight, std::uint64_t passBudget);
 
 // Seconds from the program's creation until the title screen shows, on a
 // screen of the size given. The goals table runs it in fresh processes.

@@ -41,9 +41,10 @@ Timed timeSolveStage(Platform& platform, const MadeMaze& maze, std::uint64_t pas
         }
     });
     const auto start = std::chrono::steady_clock::now();
+    const double startCpu = processCpuSeconds();
     form.solvestage();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {scripted.passes() - startPass, seconds, done || run.finished(form)};
+    return {scripted.passes() - startPass, seconds, done || run.finished(form), processCpuSeconds() - startCpu};
 }
 
 Timed timeSolveStageHeadless(const MadeMaze& maze, std::uint64_t passBudget, const SolveRun& run) {

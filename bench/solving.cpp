@@ -26,7 +26,8 @@ Timed makeAndSolve(const std::function<MadeMaze()>& make, const std::function<Ti
     const MadeMaze maze = make();
     if (!maze.making.done) return maze.making;
     const Timed solved = solve(maze);
-    return {maze.making.passes + solved.passes, maze.making.seconds + solved.seconds, solved.done};
+    return {maze.making.passes + solved.passes, maze.making.seconds + solved.seconds, solved.done,
+            maze.making.cpuSeconds + solved.cpuSeconds};
 }
 
 }  // namespace

@@ -58,12 +58,22 @@ void Canvas::writePixel(std::size_t i, std::uint32_t colour) {
     }
 }
 
+// A row at a time, the background picture's part and the colour's apart: it
+// runs over every pixel of a large window whenever the background changes.
 void Canvas::rebuildUnpainted() {
-    for (int y = 0; y < rows_; ++y)
-        for (int x = 0; x < stride_; ++x) {
-            const std::size_t i = index(x, y);
-            if (!painted_[i]) image_[i] = backgroundAt(x, y);
-        }
+    const std::uint32_t back = toColour(backColour_);
+    for (int y = 0; y < rows_; ++y) {
+        const bool pictureRow = backPicture_ && y < backPicture_->height;
+        const int pictureEnd = pictureRow ? std::min(backPicture_->width, stride_) : 0;
+        const std::uint32_t* picture =
+            pictureRow ? backPicture_->pixels.data() + static_cast<std::size_t>(y) * backPicture_->width : nullptr;
+        std::uint32_t* row = image_.data() + index(0, y);
+        const std::uint8_t* painted = painted_.data() + index(0, y);
+        for (int x = 0; x < pictureEnd; ++x)
+            if (!painted[x]) row[x] = picture[x] & 0xFFFFFFu;
+        for (int x = pictureEnd; x < stride_; ++x)
+            if (!painted[x]) row[x] = back;
+    }
     markAllChanged();
 }
 

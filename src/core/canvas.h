@@ -65,6 +65,40 @@ public:
         return true;
     }
 
+    // Whether `test` passes the colour of every `stride`-th pixel of the box
+    // x1..x2, y1..y2, as everyPixel() reads them. The test judges a colour
+    // alone, so it is asked only of the first pixel and of those that differ
+    // from the last colour it passed; a row inside the surface that repeats
+    // that colour throughout, as most do, is compared without a branch a pixel.
+    template <class Test>
+    bool everyColourPasses(long x1, long y1, long x2, long y2, long stride, Test&& test) const {
+        if (x1 > x2 || y1 > y2) return true;
+        if (x1 >= 0 && y1 >= 0 && x2 < width_ && y2 < height_ && !screenUsed_ && stride > 0) {
+            std::uint32_t passed = image_[index(x1, y1)];
+            if (!test(static_cast<long>(passed))) return false;
+            for (long y = y1; y <= y2; y += stride) {
+                const std::uint32_t* row = image_.data() + index(0, y);
+                std::uint32_t differs = 0;
+                for (long x = x1; x <= x2; x += stride) differs |= row[x] ^ passed;
+                if (differs == 0) continue;
+                for (long x = x1; x <= x2; x += stride) {
+                    if (row[x] == passed) continue;
+                    if (!test(static_cast<long>(row[x]))) return false;
+                    passed = row[x];
+                }
+            }
+            return true;
+        }
+        long passed = point(x1, y1);
+        if (!test(passed)) return false;
+        return everyPixel(x1, y1, x2, y2, stride, [&](long colour) {
+            if (colour == passed) return true;
+            if (!test(colour)) return false;
+            passed = colour;
+            return true;
+        });
+    }
+
     // Drawing target: false paints the persistent image, true the screen layer only.
     void setScreenOnly(bool screenOnly) { screenOnly_ = screenOnly; }
     bool screenOnly() const { return screenOnly_; }

@@ -177,7 +177,9 @@ void Ui::setTimerEnabled(std::string_view name, bool enabled) {
 }
 
 void Ui::setWindowCaption(std::string_view caption) {
-    if (assign(window_.caption, caption)) ++version_;
+    if (!assign(window_.caption, caption)) return;
+    ++version_;
+    ++captionVersion_;
 }
 
 void Ui::setWindowState(WindowState state) {

@@ -120,6 +120,9 @@ public:
     void bringToFront();
 
     std::uint64_t version() const { return version_; }
+    // Moves on only when the window's caption changes, which is far rarer than
+    // the changes that move version() on as a maze is made.
+    std::uint64_t captionVersion() const { return captionVersion_; }
 
 private:
     // Name lookups without a temporary string.
@@ -141,6 +144,7 @@ private:
     WindowProperties window_;
     std::string focus_;
     std::uint64_t version_ = 1;
+    std::uint64_t captionVersion_ = 1;
 };
 
 }  // namespace tarnwick

@@ -130,16 +130,9 @@ bool Form57::scanwaitson(long x, long y) {
     auto visited = [this](long colour) { return isPassageColourValue(*this, colour) || colour == cursorcolor; };
     const long p = canvas.point(x, y);
     if (!isOpenColour(*this, p) || visited(p)) return false;
-    if (picturedrawing == 1) {
-        long clean = p;  // runs of one colour are the rule: the scan point's is not asked again
-        const bool cellClean = canvas.everyPixel(x - 1, y - 1, x + wallsizex - 2, y + wallsizey - 2, 1, [&](long c) {
-            if (c == clean) return true;
-            if (visited(c) || !isOpenColour(*this, c)) return false;
-            clean = c;
-            return true;
-        });
-        if (!cellClean) return false;
-    }
+    if (picturedrawing == 1 && !canvas.everyColourPasses(x - 1, y - 1, x + wallsizex - 2, y + wallsizey - 2, 1,
+                                                         [&](long c) { return isOpenColour(*this, c) && !visited(c); }))
+        return false;
     // A clean cell the walker can never get to would keep the scan going for ever.
     if (givenupeverywhere || !walkercanreach(x, y) || givenupon(x, y) || heldclean(x, y)) return false;
     if (mazekind != 2) return true;

@@ -75,7 +75,7 @@ Form57::WalkAt Form57::walkpass(WalkAt from) {
                     at = a;
                     continue;
                 }
-                if (stepx == 0 && stepy == 0 && direction != 5) return WalkAt::ShortPass;
+                if ((stepx | stepy) == 0 && direction != 5) return WalkAt::ShortPass;  // both axes in one test
                 walkhop();
                 walktraptest();
                 if (const WalkAt a = walkpipetravelend(); a != WalkAt::Next) {

@@ -29,21 +29,26 @@ void choosePassageColour(Form57& f, const CellRect& box, long start, const Neigh
         const long bottom = c.point(box.x1, box.y2 + 1);
         auto at = [&c](Pixel p) { return c.point(p.x, p.y); };
         // A side that differs from the cell and agrees with another side: a drawing
-        // colour, or the passage colour of a neighbour that shows it too.
-        auto take = [&f](long side, bool neighbourShows) {
+        // colour, or the passage colour of a neighbour that shows it too. The
+        // neighbours are read only for a passage colour: on every pass the cell
+        // left is a passage whose grid lines mostly show the drawing.
+        auto take = [&f](long side, auto neighbourShows) {
             if (!isPassageColourValue(f, side)) {
                 f.colorfound = 1;
                 f.foundcolor = side;
-            } else if (neighbourShows) {
+            } else if (neighbourShows()) {
                 f.passagecolor = side;
             }
         };
-        if (left != own && (left == right || left == top || left == bottom))
-            take(left, left == at(n.right) || left == at(n.upper) || left == at(n.lower));
-        if (right != own && (right == top || right == bottom))
-            take(right, right == at(n.left) || right == at(n.upper) || right == at(n.lower));
-        if (top != own && top == bottom)
-            take(top, top == at(n.left) || top == at(n.right) || top == at(n.lower));
+        // Which sides are taken is worked out without a branch a comparison:
+        // the sides of the cells a walk leaves follow no pattern to guess.
+        const bool takeLeft = (left != own) & ((left == right) | (left == top) | (left == bottom));
+        const bool takeRight = (right != own) & ((right == top) | (right == bottom));
+        const bool takeTop = (top != own) & (top == bottom);
+        if (takeLeft) take(left, [&] { return left == at(n.right) || left == at(n.upper) || left == at(n.lower); });
+        if (takeRight)
+            take(right, [&] { return right == at(n.left) || right == at(n.upper) || right == at(n.lower); });
+        if (takeTop) take(top, [&] { return top == at(n.left) || top == at(n.right) || top == at(n.lower); });
     }
     if (f.colorfound != 1) return;
     for (int k = 1; k <= 16; ++k) {

@@ -48,33 +48,30 @@ Form57::WalkAt Form57::walkpipetravelend() {
     return WalkAt::Next;
 }
 
-// Directions whose cell at distance d (right, left, down, up) holds a pixel
+// The cell at distance d on side s (right, left, down, up) holds a pixel
 // outside every maze colour or shows a border colour, and no passage.
-int Form57::blockedsides3d(long d) const {
-    const CellRect here = currentCell(*this);
-    struct Side {
-        long dx, dy;
-        Pixel p;
-    };
-    const Side sides[4] = {{d, 0, {cellx2 + d, celly1}},
-                           {-d, 0, {cellx1 - d, celly1}},
-                           {0, d, {cellx1, celly2 + d}},
-                           {0, -d, {cellx1, celly1 - d}}};
-    int blocked = 0;
-    for (const Side& s : sides) {
-        const CellRect cell = offsetCell(here, s.dx, s.dy);
-        // The probe first: a passage there settles the side without the scan.
-        if (!mazepassageat(s.p.x, s.p.y) &&
-            (isBorderColour(*this, canvas.point(s.p.x, s.p.y)) || !mazepicture.mazeArea(cell, 1, 1)))
-            ++blocked;
-    }
-    return blocked;
+bool Form57::sideblocked3d(long d, int s) const {
+    static constexpr long sides[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    const long dx = sides[s][0] * d, dy = sides[s][1] * d;
+    // The probe on the cell's edge facing that side, first: a passage there
+    // settles the side without the scan.
+    const long px = (s == 0 ? cellx2 : cellx1) + dx, py = (s == 2 ? celly2 : celly1) + dy;
+    return !mazepassageat(px, py) && (isBorderColour(*this, canvas.point(px, py)) ||
+                                      !mazepicture.mazeArea(offsetCell(currentCell(*this), dx, dy), 1, 1));
+}
+
+// All sides but one are blocked at distance d: the one way left is the one the
+// walker came by. The sides are read only until a second open one settles it.
+bool Form57::onewayleft3d(long d) const {
+    int open = 0;
+    for (int s = 0; s < 4; ++s)
+        if (!sideblocked3d(d, s) && ++open == 2) return false;
+    return open == 1;
 }
 
 Form57::WalkAt Form57::walk3dstep() {
     // A carving walker with one way left (the one it came by) travels.
-    if (carvemode == 1 &&
-        ((mazekind == 1 && blockedsides3d(2 * wallsizex) == 3) || blockedsides3d(wallsizex) == 3))
+    if (carvemode == 1 && ((mazekind == 1 && onewayleft3d(2 * wallsizex)) || onewayleft3d(wallsizex)))
         carvemode = -1;
     moveallowed = 1;
     underpasstry = 1;
@@ -85,13 +82,15 @@ Form57::WalkAt Form57::walk3dstep() {
     const Pixel p2 = probe(*this, 2), p1 = probe(*this, 1);
     const long c2 = canvas.point(p2.x, p2.y), c1 = canvas.point(p1.x, p1.y);
     // The scans below only read the picture, so each is made only where its answer
-    // is asked: a blocked far cell needs no near one, only a clean way the crossing check.
+    // is asked: the near cell only for a carve (a clean cell two ahead) or for a
+    // carving walker's underpass (a passage two ahead), never for a walker that
+    // travels on over passages, and only a clean way the crossing check.
     const bool passage2 = mazepassageat(p2.x, p2.y), passage1 = mazepassageat(p1.x, p1.y);
     if (passage2)
         far = Passage;
     else if (mazekind == 2 || (isOpenColour(*this, c2) && ringScanPasses(*this, canvas, twoAhead)))
         far = Clean;  // a 3d-maze only asks whether a passage lies two ahead
-    if (far != Blocked) {
+    if (far == Clean || (far == Passage && carvemode == 1)) {
         if (passage1)
             near = Passage;
         else if (isOpenColour(*this, c1) && !heldclean(oneAhead.x1, oneAhead.y1) &&

@@ -71,16 +71,23 @@ bool Form57::walkerguidepath() {
                 if (standsOn(i1, j1)) return onto(i1, j1);
                 return isTarget(i1, j1) ? carving(i1, j1) : Landing{};
             }
-            case 2:
-                if (kindAt(i1, j1) == 2) return onto(i1, j1);
+            case 2: {
+                // Each cell's kind is read once (here and below): most landings
+                // are on a passage.
+                const int near = kindAt(i1, j1);
+                if (near == 2) return j1 * r.cols + i1 != finish ? Landing{j1 * r.cols + i1, false} : Landing{};
                 if (kindAt(i2, j2) == 2) return onto(i2, j2);
                 // A cell the scan waits on may be open to an entry from one side only.
-                return isTarget(i1, j1) && entersfrom(r.originx + i1 * r.step, r.originy + j1 * r.step, -d[0], -d[1])
-                           ? carving(i1, j1)
-                           : Landing{};
-            default:
-                if (kindAt(i2, j2) == 2) return onto(i2, j2);
-                return isTarget(i2, j2) && kindAt(i1, j1) == 1 ? carving(i2, j2) : Landing{};
+                const auto [x1, y1] = r.corner(i1, j1);
+                return near == 1 && scanwaitson(x1, y1) && entersfrom(x1, y1, -d[0], -d[1]) ? carving(i1, j1)
+                                                                                             : Landing{};
+            }
+            default: {
+                const int far = kindAt(i2, j2);
+                if (far == 2) return j2 * r.cols + i2 != finish ? Landing{j2 * r.cols + i2, false} : Landing{};
+                const auto [x2, y2] = r.corner(i2, j2);
+                return far == 1 && scanwaitson(x2, y2) && kindAt(i1, j1) == 1 ? carving(i2, j2) : Landing{};
+            }
         }
     };
     static constexpr long dirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};

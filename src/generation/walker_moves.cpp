@@ -8,34 +8,23 @@ namespace tarnwick {
 
 Form57::WalkAt Form57::walkstepsetup() {
     setPreviousCell(*this, currentCell(*this));
-    stepx = 0;
-    stepy = 0;
     if (panelopen == 1) direction = 0;
-    switch (direction) {
-        case 1: stepx = -wallsizex; break;
-        case 2: stepx = wallsizex; break;
-        case 3: stepy = -wallsizey; break;
-        case 4: stepy = wallsizey; break;
-        case 5:
-            if (stuckflag != 1) {
-                carvemode = -1;
-                lastcarvemode = -1;
-                // Until another move, the entries that follow are further stops or
-                // the failed direction, which change nothing: they go at once.
-                skippatternentries(5, prevdirection);
-                return WalkAt::PatternRead;
-            }
-            break;
-        default: break;
+    // Left, right, up and down (none for 0, the stop code 5 or anything else).
+    // The direction is mostly drawn at random: read from a table, the step
+    // costs no branch that the processor can only guess.
+    static constexpr long across[6] = {0, -1, 1, 0, 0, 0}, down[6] = {0, 0, 0, -1, 1, 0};
+    const bool listed = direction >= 0 && direction <= 5;
+    stepx = listed ? across[direction] * wallsizex : 0;
+    stepy = listed ? down[direction] * wallsizey : 0;
+    if (direction == 5 && stuckflag != 1) {
+        carvemode = -1;
+        lastcarvemode = -1;
+        // Until another move, the entries that follow are further stops or
+        // the failed direction, which change nothing: they go at once.
+        skippatternentries(5, prevdirection);
+        return WalkAt::PatternRead;
     }
     return WalkAt::Next;
-}
-
-void Form57::movecell(long k) {
-    cellx1 += k * stepx;
-    cellx2 += k * stepx;
-    celly1 += k * stepy;
-    celly2 += k * stepy;
 }
 
 // The cell at (x, y) is one a travelling 2-d walker hops over: outside every

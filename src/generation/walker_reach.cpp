@@ -12,6 +12,7 @@
 
 #include "core/colours.h"
 #include "core/geometry.h"
+#include "core/kept_values.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
@@ -19,14 +20,6 @@ namespace tarnwick {
 namespace {
 long floorMod(long a, long m) { return ((a % m) + m) % m; }
 long floorDiv(long a, long m) { return (a - floorMod(a, m)) / m; }
-// Asked on every pass, where a call to memcmp, or a branch a value, costs
-// more than folding the differences together.
-template <std::size_t N>
-bool sameValues(const std::array<long, N>& a, const std::array<long, N>& b) {
-    long differences = 0;
-    for (std::size_t k = 0; k < N; ++k) differences |= a[k] ^ b[k];
-    return differences == 0;
-}
 }  // namespace
 
 bool Form57::walkercanreach(long x, long y) {
@@ -44,10 +37,9 @@ bool Form57::walkercanreach(long x, long y) {
 void Form57::keepwalkerreach() {
     WalkerReach& r = walkerreach;
     // Asked on most passes: the colour tables are read only when they may have changed.
-    const std::array<long, 12> settings{wallsizex, wallsizey,      gridstepx,       mazekind,
-                                        homex1,    homey1,         finishx1,        finishy1,
-                                        palette[1], shortunderpasses, canvas.width(), canvas.height()};
-    bool changed = r.stale || !sameValues(settings, r.settings);
+    bool changed = keepValues(r.settings, wallsizex, wallsizey, gridstepx, mazekind, homex1, homey1, finishx1,
+                              finishy1, palette[1], shortunderpasses, canvas.width(), canvas.height());
+    changed = r.stale || changed;
     if (ColourTableWrites::now() != r.tablewrites) {
         std::array<long, 17> open;
         std::array<long, 16> passage;
@@ -58,10 +50,7 @@ void Form57::keepwalkerreach() {
         r.passagecolours = passage;
         r.tablewrites = ColourTableWrites::now();
     }
-    if (changed) {
-        r.settings = settings;
-        recomputewalkerreach();
-    }
+    if (changed) recomputewalkerreach();
 }
 
 void Form57::recomputewalkerreach() {
@@ -189,12 +178,12 @@ std::uint8_t Form57::walkercellkind(long i, long j) const {
 void Form57::keepcellkinds() const {
     CellKinds& k = cellkinds;
     const WalkerReach& r = walkerreach;
-    const CellKinds::Inputs inputs{r.originx,  r.originy,        r.step,     r.cols,
-                                   r.rows,     mazekind,         shortunderpasses,
-                                   palette[1], drawingground.drawing().get(), ColourTableWrites::now()};
-    if (inputs != k.inputs) {
-        k.inputs = inputs;
+    // Asked before most readings of a kind: the inputs are compared as they are read.
+    const bool moved = keepValues(k.inputs, r.originx, r.originy, r.step, r.cols, r.rows, mazekind,
+                                  shortunderpasses, palette[1]);
+    if (moved || k.ground != drawingground.drawing() || k.tablewrites != ColourTableWrites::now()) {
         k.ground = drawingground.drawing();
+        k.tablewrites = ColourTableWrites::now();
         k.kinds.assign(static_cast<std::size_t>(std::max(r.cols * r.rows, 0L)), -1);
         k.canvasversion = canvas.version();
         return;

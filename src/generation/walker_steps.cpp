@@ -3,11 +3,10 @@
 
 #include "core/colours.h"
 #include "core/geometry.h"
+#include "core/kept_values.h"
 #include "shell/form57.h"
 
 namespace tarnwick {
-
-bool Form57::walkermoved() const { return cellx1 != prevcellx1 || celly1 != prevcelly1; }
 
 void Form57::fallbackhere() {
     fallbackx1 = cellx1;
@@ -22,11 +21,10 @@ void Form57::paintprevcellbox(long colour) { canvas.fillBox(prevcellx1, prevcell
 // The menu states of a making pass depend only on these fields and on the menus
 // themselves, so they are applied again only when one of them moved.
 void Form57::walkmenus() {
-    const std::array<long, 7> inputs{creationmode, mazekind,     difficultylevel, printmode,
-                                     mazestoprint, mazesprinted, paused};
-    if (inputs == walkmenuinputs && ui.version() == walkmenuversion) return;
+    const bool moved = keepValues(walkmenuinputs, creationmode, mazekind, difficultylevel, printmode, mazestoprint,
+                                  mazesprinted, paused);
+    if (!moved && ui.version() == walkmenuversion) return;
     makingpassmenus();
-    walkmenuinputs = inputs;
     walkmenuversion = ui.version();
 }
 

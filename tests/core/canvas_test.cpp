@@ -324,5 +324,39 @@ TEST(CanvasScan, EveryPixelReadsWhatPointReads) {
     }
 }
 
+// A colour scan answers as every pixel's test would, inside the surface (rows
+// of one colour, rows that change colour, at any stride), over its edge and
+// with screen-layer pixels: a pixel that fails is found wherever it lies.
+TEST(CanvasScan, EveryColourPassesAsEachPixelWould) {
+    Canvas canvas(8, 6);
+    canvas.setBackColour(0x112233);
+    canvas.fillBox(1, 1, 5, 3, 0x0000FF);
+    canvas.pset(6, 4, 0x00FF00);
+    canvas.pset(3, 5, 0x00FF00);
+    const struct {
+        const char* name;
+        long x1, y1, x2, y2, stride;
+        bool screenPixel;
+    } boxes[] = {{"one colour", 1, 1, 5, 3, 1, false},    {"inside", 0, 0, 7, 5, 1, false},
+                 {"inside, stride 2", 0, 0, 7, 5, 2, false}, {"inside, stride 3", 0, 0, 7, 5, 3, false},
+                 {"over the edge", -2, -1, 8, 6, 1, false},  {"inside, screen pixel", 1, 1, 5, 3, 1, true}};
+    const long fails[] = {0x00FF00, 0x0000FF, 0x112233, 0xFF00FF, -1};
+    for (const auto& b : boxes) {
+        if (b.screenPixel) {
+            canvas.setScreenOnly(true);
+            canvas.pset(4, 2, 0xFF00FF);
+            canvas.setScreenOnly(false);
+        }
+        for (const long failing : fails) {
+            bool expected = true;
+            for (long y = b.y1; y <= b.y2; y += b.stride)
+                for (long x = b.x1; x <= b.x2; x += b.stride) expected = expected && canvas.point(x, y) != failing;
+            EXPECT_EQ(canvas.everyColourPasses(b.x1, b.y1, b.x2, b.y2, b.stride, [&](long c) { return c != failing; }),
+                      expected)
+                << b.name << " failing " << failing;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

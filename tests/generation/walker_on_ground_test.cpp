@@ -42,7 +42,10 @@ TEST_F(WalkerOnGround, ASideWithTheGroundIsBlocked) {
                           Case{{".R.", ".S.", "..."}, 1}, Case{{".o.", "oSo", "..."}, 3}}) {
         paintDrawing(c.drawing);
         form.mazekind = 2;
-        EXPECT_EQ(form.blockedsides3d(wall), c.blocked) << c.drawing[0] << "/" << c.drawing[1];
+        int blocked = 0;
+        for (int side = 0; side < 4; ++side) blocked += form.sideblocked3d(wall, side) ? 1 : 0;
+        EXPECT_EQ(blocked, c.blocked) << c.drawing[0] << "/" << c.drawing[1];
+        EXPECT_EQ(form.onewayleft3d(wall), c.blocked == 3) << c.drawing[0] << "/" << c.drawing[1];
     }
 }
 

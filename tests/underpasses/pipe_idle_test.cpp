@@ -42,8 +42,12 @@ protected:
 
 TEST_F(PipeWalkerIdle, NeitherTrapTestNorAnyStepMovesIt) {
     placeWalker({2, 2}, 2);
-    EXPECT_EQ(form.blockedsides3d(wall), 2);
-    EXPECT_EQ(form.blockedsides3d(2 * wall), 2);
+    for (const long d : {wall, 2 * wall}) {
+        int blocked = 0;
+        for (int side = 0; side < 4; ++side) blocked += form.sideblocked3d(d, side) ? 1 : 0;
+        EXPECT_EQ(blocked, 2) << "at " << d;
+        EXPECT_FALSE(form.onewayleft3d(d)) << "at " << d;
+    }
     EXPECT_TRUE(stepsLeaveItWhereItIs());
     EXPECT_EQ(read(), blockedOneWayEach);
 }

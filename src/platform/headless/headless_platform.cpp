@@ -21,7 +21,7 @@ HeadlessPlatform::HeadlessPlatform(int width, int height) : width_(width), heigh
 void HeadlessPlatform::attach(Canvas& canvas, Ui& ui, EventSink& sink) {
     canvas_ = &canvas;
     ui_ = &ui;
-    captionUiVersion_ = 0;
+    captionVersion_ = 0;
     sink_ = &sink;
     canvas.resize(width_, height_);
 }
@@ -81,10 +81,8 @@ void HeadlessPlatform::waitForEvents() {
     processEvents();
 }
 
-void HeadlessPlatform::recordCaption() {
-    // Every change of the caption moves the version on.
-    if (!ui_ || ui_->version() == captionUiVersion_) return;
-    captionUiVersion_ = ui_->version();
+void HeadlessPlatform::recordChangedCaption() {
+    captionVersion_ = ui_->captionVersion();
     const std::string& caption = ui_->window().caption;
     if (captions_.empty() ? !caption.empty() : captions_.back() != caption) captions_.push_back(caption);
 }

@@ -107,7 +107,11 @@ private:
     void syncTimers();
     void tickDueTimers();
     bool controlUsable(const std::string& name, const char* what);
-    void recordCaption();
+    // Asked twice a pass; the caption changes a few times a maze.
+    void recordCaption() {
+        if (ui_ && ui_->captionVersion() != captionVersion_) recordChangedCaption();
+    }
+    void recordChangedCaption();
     void noteFocus();
     void refuse(std::string why) { refusals_.push_back(std::move(why)); }
 
@@ -144,7 +148,7 @@ private:
     std::vector<Picture> printedPages_;
     bool printerFails_ = false;
     std::vector<std::string> captions_;
-    std::uint64_t captionUiVersion_ = 0;  // the menus' version when the caption was last looked at
+    std::uint64_t captionVersion_ = 0;  // the caption's version when it was last looked at
     std::vector<std::string> refusals_;
 };
 
